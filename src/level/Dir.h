@@ -6,6 +6,8 @@
 
 #include "gengine/V2.h"
 
+#include <cassert>
+
 class Dir {
     public:
         enum eDir : int {
@@ -16,8 +18,22 @@ class Dir {
             DIR_RIGHT = 4
         };
 
-        /** The unit shift of a direction; (0,0) for DIR_NO. Other values are a programming error. */
-        static V2 dir2xy(Dir::eDir dir);
+        /**
+         * The unit shift of a direction; (0,0) for DIR_NO. Other values are a
+         * programming error. Inline: every neighbour look-up of the rules asks it.
+         */
+        static V2 dir2xy(Dir::eDir dir)
+        {
+            switch (dir) {
+                case DIR_NO: return V2(0, 0);
+                case DIR_UP: return V2(0, -1);
+                case DIR_DOWN: return V2(0, 1);
+                case DIR_LEFT: return V2(-1, 0);
+                case DIR_RIGHT: return V2(1, 0);
+            }
+            assert(!"unknown dir");
+            return V2(0, 0);
+        }
 };
 
 #endif

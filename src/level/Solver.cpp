@@ -3,6 +3,7 @@
 #include "level/ControlSym.h"
 #include "level/Controls.h"
 #include "level/Cube.h"
+#include "level/Goal.h"
 #include "level/Room.h"
 #include "level/Shape.h"
 #include "level/Unit.h"
@@ -49,6 +50,16 @@ class BitWriter {
                 m_used -= 32;
             }
         }
+        /** A field of up to 64 bits, as two of at most 32. */
+        void putWide(uint64_t value, int bits)
+        {
+            if (bits <= 32) {
+                put(static_cast<uint32_t>(value), bits);
+            } else {
+                put(static_cast<uint32_t>(value), 32);
+                put(static_cast<uint32_t>(value >> 32), bits - 32);
+            }
+        }
         void finish()
         {
             for (; m_used > 0; m_used -= 8) {
@@ -82,6 +93,14 @@ class BitReader {
             m_have -= bits;
             return value;
         }
+        uint64_t getWide(int bits)
+        {
+            if (bits <= 32) {
+                return get(bits);
+            }
+            const uint64_t low = get(32);
+            return low | static_cast<uint64_t>(get(bits - 32)) << 32;
+        }
 };
 
 bool hasUnit(const Controls *controls, const Cube *model)
@@ -97,7 +116,7 @@ bool hasUnit(const Controls *controls, const Cube *model)
 }
 
 Solver::Solver(Room *room)
-    : m_room(room), m_start(), m_scratch(), m_parts(), m_changing(), m_aliveModels(), m_symbols(),
+    : m_room(room), m_start(), m_scratch(), m_parts(), m_changing(), m_aliveModels(), m_goalModels(), m_symbols(), m_parentFields(),
       m_keyBits(0), m_keyBytes(0), m_keyBlocks(), m_linkBlocks(), m_stored(0),
       m_table(), m_tableMask(0)
 {
@@ -108,6 +127,7 @@ void Solver::classify()
     m_parts.clear();
     m_changing.clear();
     m_aliveModels.clear();
+    m_goalModels.clear();
     m_keyBits = 0;
     const Controls *controls = m_room->getControls();
     const int w = m_room->getW();
@@ -116,6 +136,10 @@ void Solver::classify()
         const Cube *model = m_room->getModel(i);
         if (model->isAlive()) {
             m_aliveModels.push_back(i);
+        }
+        const Goal &goal = model->getGoal();
+        if (goal.getAlive() != Goal::SATISFY_IGNORE || goal.getOut() != Goal::SATISFY_IGNORE) {
+            m_goalModels.push_back(model);
         }
         // A fixed model that is no fish, no output and never leaves keeps
         // its place and its flags for good: it needs no room in a key.
@@ -135,13 +159,18 @@ void Solver::classify()
         part.xMax = std::max(w, loc.getX() + model->getShape()->getW()) + 1;
         part.yMin = std::min(0, loc.getY()) - 1;
         part.yMax = std::max(h, loc.getY() + model->getShape()->getH()) + 1;
+        part.xRange = static_cast<uint64_t>(part.xMax - part.xMin);
+        part.yRange = static_cast<uint64_t>(part.yMax - part.yMin);
         part.xBits = bitsFor(part.xMax - part.xMin + 1);
         part.yBits = bitsFor(part.yMax - part.yMin + 1);
+        part.flagShift = part.xBits + part.yBits;
+        part.bits = part.flagShift + FLAG_BITS;
         part.output = model->getOutDir() != Dir::DIR_NO;
         m_keyBits += part.xBits + part.yBits + FLAG_BITS + (part.output ? OUTPUT_BITS : 0);
         m_parts.push_back(part);
         m_changing.push_back(i);
     }
+    m_parentFields.assign(m_parts.size() * 2, 0);
     m_keyBytes = (m_keyBits + 7) / 8;
     if (m_keyBytes == 0) {
         m_keyBytes = 1;
@@ -160,33 +189,41 @@ void Solver::classify()
     }
 }
 
-bool Solver::encode(uint8_t *key) const
+bool Solver::encode(uint8_t *key, std::vector<int> *touched)
 {
     // Only a key with no bits at all leaves its one byte unwritten.
     key[m_keyBytes - 1] = 0;
     BitWriter writer(key);
+    const uint64_t *parent = m_parentFields.data();
     for (const KeyPart &part : m_parts) {
         const Cube *model = part.cube;
-        uint32_t x = 0;
-        uint32_t y = 0;
+        // Place and flags go in as one field: x, then y, then the flags.
+        uint64_t field = 0;
         if (!model->isLost()) {
+            // Unsigned: a place left of or above the range wraps far above it.
             const V2 loc = model->getLoc();
-            if (loc.getX() < part.xMin || loc.getX() > part.xMax
-                    || loc.getY() < part.yMin || loc.getY() > part.yMax) {
+            const uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(loc.getX()) - part.xMin);
+            const uint64_t y = static_cast<uint64_t>(static_cast<int64_t>(loc.getY()) - part.yMin);
+            if (x > part.xRange || y > part.yRange) {
                 return false;
             }
-            x = static_cast<uint32_t>(loc.getX() - part.xMin);
-            y = static_cast<uint32_t>(loc.getY() - part.yMin);
+            field = x | y << part.xBits;
         }
-        writer.put(x, part.xBits);
-        writer.put(y, part.yBits);
-        const uint32_t flags = (model->isAlive() ? 1u : 0u) | (model->isLeft() ? 2u : 0u)
-            | (model->isOut() ? 4u : 0u) | (model->isLost() ? 8u : 0u)
-            | (static_cast<uint32_t>(model->getWeight()) << 4);
-        writer.put(flags, FLAG_BITS);
+        field |= (static_cast<uint64_t>(model->isAlive()) | static_cast<uint64_t>(model->isLeft()) << 1
+            | static_cast<uint64_t>(model->isOut()) << 2 | static_cast<uint64_t>(model->isLost()) << 3
+            | static_cast<uint64_t>(model->getWeight()) << 4) << part.flagShift;
+        writer.putWide(field, part.bits);
+        uint64_t output = 0;
         if (part.output) {
-            writer.put(static_cast<uint32_t>(model->getOutDir()), 3);
-            writer.put(static_cast<uint32_t>(model->getOutCapacity()), 32);
+            output = static_cast<uint32_t>(model->getOutDir())
+                | static_cast<uint64_t>(static_cast<uint32_t>(model->getOutCapacity())) << 3;
+            writer.putWide(output, OUTPUT_BITS);
+        }
+        if (touched) {
+            if (parent[0] != field || parent[1] != output) {
+                touched->push_back(part.model);
+            }
+            parent += 2;
         }
     }
     writer.finish();
@@ -196,11 +233,13 @@ bool Solver::encode(uint8_t *key) const
 void Solver::decode(const uint8_t *key)
 {
     BitReader reader(key, m_keyBytes);
+    uint64_t *parent = m_parentFields.data();
     for (const KeyPart &part : m_parts) {
         RoomState::ModelState &state = m_scratch.changeModel(part.model);
-        const int x = static_cast<int>(reader.get(part.xBits)) + part.xMin;
-        const int y = static_cast<int>(reader.get(part.yBits)) + part.yMin;
-        const uint32_t flags = reader.get(FLAG_BITS);
+        const uint64_t field = reader.getWide(part.bits);
+        const int x = static_cast<int>(field & ((1ULL << part.xBits) - 1)) + part.xMin;
+        const int y = static_cast<int>((field >> part.xBits) & ((1ULL << part.yBits) - 1)) + part.yMin;
+        const uint64_t flags = field >> part.flagShift;
         state.alive = flags & 1u;
         state.lookLeft = flags & 2u;
         state.out = flags & 4u;
@@ -208,10 +247,15 @@ void Solver::decode(const uint8_t *key)
         state.weight = static_cast<Cube::eWeight>(flags >> 4);
         // Where a lost model lies means nothing; this is where the room puts it.
         state.loc = state.lost ? V2(-1000, -1000) : V2(x, y);
+        uint64_t output = 0;
         if (part.output) {
-            state.outDir = static_cast<Dir::eDir>(reader.get(3));
-            state.outCapacity = static_cast<int>(reader.get(32));
+            output = reader.getWide(OUTPUT_BITS);
+            state.outDir = static_cast<Dir::eDir>(output & 7u);
+            state.outCapacity = static_cast<int>(static_cast<uint32_t>(output >> 3));
         }
+        parent[0] = field;
+        parent[1] = output;
+        parent += 2;
         // What a settled room keeps of a round.
         state.dir = Dir::DIR_NO;
         state.touchDir = Dir::DIR_NO;
@@ -280,13 +324,8 @@ void Solver::growTable()
     }
 }
 
-bool Solver::add(const uint8_t *key, uint32_t parent, int symbol)
+bool Solver::add(const uint8_t *key, uint64_t hash, uint32_t parent, int symbol)
 {
-    // At most half full: linear probing stays short for the many keys that are new.
-    if ((m_stored + 1) * 2ULL > m_table.size()) {
-        growTable();
-    }
-    const uint64_t hash = hashKey(key);
     const uint32_t tag = tagOf(hash);
     uint32_t slot = static_cast<uint32_t>(hash) & m_tableMask;
     while (m_table[slot] != 0) {
@@ -310,6 +349,14 @@ bool Solver::add(const uint8_t *key, uint32_t parent, int symbol)
     return true;
 }
 
+void Solver::reserve(size_t more)
+{
+    // At most half full: linear probing stays short for the many keys that are new.
+    while ((m_stored + more) * 2ULL > m_table.size()) {
+        growTable();
+    }
+}
+
 bool Solver::died() const
 {
     for (int index : m_aliveModels) {
@@ -318,6 +365,23 @@ bool Solver::died() const
         }
     }
     return false;
+}
+
+int Solver::judge() const
+{
+    if (died()) {
+        return JUDGE_CUT;
+    }
+    // Only models with a goal can make a room unfinishable or keep it unsolved.
+    bool solved = m_room->getLastAction() == Rules::ACTION_NO;
+    for (const Cube *model : m_goalModels) {
+        const Goal &goal = model->getGoal();
+        if (goal.isWrong(model)) {
+            return JUDGE_CUT;
+        }
+        solved = solved && goal.isSatisfy(model);
+    }
+    return solved ? JUDGE_SOLVED : JUDGE_OPEN;
 }
 
 std::string Solver::movesOf(uint32_t state) const
@@ -363,16 +427,27 @@ Solver::Result Solver::solve(const Limits &limits)
     result.keyBytes = m_keyBytes;
 
     std::vector<uint8_t> key(m_keyBytes);
-    if (!encode(key.data())) {
+    if (!encode(key.data(), nullptr)) {
         throw LogicException(InfoText("model outside its key range"));
     }
-    add(key.data(), NO_PARENT, 0);
+    reserve(1);
+    add(key.data(), hashKey(key.data()), NO_PARENT, 0);
     bool solved = m_room->isSolved();
     uint32_t found = 0;
     bool stopped = false;
     if (!solved && !m_room->canFinish()) {
         result.exhausted = true;
     }
+    // The children of one state are gathered first and stored after, so the
+    // table slots they probe are fetched from memory while the room moves on.
+    std::vector<uint8_t> childKeys(m_symbols.size() * m_keyBytes);
+    Child children[16];
+    // Which models the room holds apart from the state being expanded: all
+    // that can change, or after a child whose key was made, only the models
+    // whose key fields differ from the parent's. A settled room keeps no
+    // other trace of a round, so restoring those puts the parent back.
+    std::vector<int> touched;
+    touched.reserve(m_changing.size());
     bool dirty = false;
     for (uint32_t state = 0; !solved && !result.exhausted && state < m_stored; ++state) {
         if (limits.maxStates > 0 && result.expanded >= limits.maxStates) {
@@ -388,19 +463,23 @@ Solver::Result Solver::solve(const Limits &limits)
             stopped = true;
             break;
         }
+        reserve(m_symbols.size());
         decode(keyOf(state));
         ++result.expanded;
+        const std::vector<int> *restore = &m_changing;
         // A symbol that no fish could perform leaves the room as it was
         // (touching marks nothing that lasts past the next round).
         bool placed = false;
-        for (size_t symbol = 0; !solved && symbol < m_symbols.size(); ++symbol) {
+        int count = 0;
+        for (size_t symbol = 0; symbol < m_symbols.size(); ++symbol) {
             if (dirty) {
                 m_room->restoreState(m_start);
                 dirty = false;
                 placed = false;
+                restore = &m_changing;
             }
             if (!placed) {
-                m_scratch.applyAtRest(*m_room, m_changing);
+                m_scratch.applyAtRest(*m_room, *restore);
                 placed = true;
             }
             try {
@@ -408,6 +487,7 @@ Solver::Result Solver::solve(const Limits &limits)
                     continue;
                 }
                 placed = false;
+                restore = &m_changing;
                 if (!m_room->settle()) {
                     dirty = true;
                     continue;
@@ -417,12 +497,29 @@ Solver::Result Solver::solve(const Limits &limits)
                 dirty = true;
                 continue;
             }
-            if (died() || !m_room->canFinish() || !encode(key.data())) {
+            uint8_t *childKey = childKeys.data() + static_cast<size_t>(count) * m_keyBytes;
+            const int judged = judge();
+            if (judged == JUDGE_CUT) {
                 continue;
             }
-            if (add(key.data(), state, static_cast<int>(symbol)) && m_room->isSolved()) {
+            touched.clear();
+            if (!encode(childKey, &touched)) {
+                continue;
+            }
+            restore = &touched;
+            Child &child = children[count++];
+            child.hash = hashKey(childKey);
+            child.symbol = static_cast<int>(symbol);
+            child.solved = judged == JUDGE_SOLVED;
+            __builtin_prefetch(&m_table[static_cast<uint32_t>(child.hash) & m_tableMask]);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Child &child = children[i];
+            if (add(childKeys.data() + static_cast<size_t>(i) * m_keyBytes, child.hash, state, child.symbol)
+                    && child.solved) {
                 solved = true;
                 found = m_stored - 1;
+                break;
             }
         }
     }

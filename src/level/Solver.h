@@ -48,8 +48,13 @@ class Solver {
             int xMax;
             int yMin;
             int yMax;
+            uint64_t xRange;
+            uint64_t yRange;
             int xBits;
             int yBits;
+            /** Where the flags start in the part's place-and-flags field, and its width. */
+            int flagShift;
+            int bits;
             bool output;
         };
         /** Keys and links (parent << 4 | symbol index) of BLOCK states each, so memory grows evenly. */
@@ -63,7 +68,11 @@ class Solver {
         /** The models of the key parts: the only ones a search can change. */
         std::vector<int> m_changing;
         std::vector<int> m_aliveModels;
+        /** The models whose goal is not "no goal": only they decide solved and unfinishable. */
+        std::vector<const Cube*> m_goalModels;
         std::string m_symbols;
+        /** The last decoded key's fields, two a part: place and flags, output. */
+        std::vector<uint64_t> m_parentFields;
         int m_keyBits;
         int m_keyBytes;
 
@@ -75,16 +84,36 @@ class Solver {
 
         void classify();
         void reset();
-        /** False when a model lies outside the range its key part can hold. */
-        bool encode(uint8_t *key) const;
+        /**
+         * False when a model lies outside the range its key part can hold.
+         * With touched, appends the models whose fields differ from the last decoded key's.
+         */
+        bool encode(uint8_t *key, std::vector<int> *touched);
         void decode(const uint8_t *key);
         uint64_t hashKey(const uint8_t *key) const;
         const uint8_t *keyOf(uint32_t state) const;
         uint32_t linkOf(uint32_t state) const;
-        /** True when the key is new; it is then stored with its parent and symbol. */
-        bool add(const uint8_t *key, uint32_t parent, int symbol);
+        /** One settled successor of the state being expanded, waiting to be stored. */
+        struct Child {
+            uint64_t hash;
+            int symbol;
+            bool solved;
+        };
+        /**
+         * True when the key (of the given hash) is new; it is then stored
+         * with its parent and symbol. The table must have room (reserve).
+         */
+        bool add(const uint8_t *key, uint64_t hash, uint32_t parent, int symbol);
+        /** Grows the table so that more states can be added and it stays at most half full. */
+        void reserve(size_t more);
         void growTable();
         bool died() const;
+        enum { JUDGE_CUT, JUDGE_OPEN, JUDGE_SOLVED };
+        /**
+         * A settled room: JUDGE_CUT when a fish died or a goal can no longer
+         * be met, JUDGE_SOLVED when it is solved (as Room::isSolved), else JUDGE_OPEN.
+         */
+        int judge() const;
         std::string movesOf(uint32_t state) const;
         double storedBytes() const;
     public:
