@@ -45,9 +45,10 @@ bool Landslip::computeFall()
         }
     }
 
+    // Every model that is fixed now was marked stoned by the passes above.
     bool falling = false;
     for (const std::unique_ptr<Cube> &model : m_models) {
-        if (!isFixed(model.get())) {
+        if (!m_stoned[model->getIndex()]) {
             model->getRules()->setFall();
             falling = true;
         } else if (model->getRules()->takeLastFall() && model->getWeight() > m_impact) {
