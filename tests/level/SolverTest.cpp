@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -88,6 +89,75 @@ TEST(Solver, FindsASolutionAsShortAsTryingEveryString)
         EXPECT_FALSE(result.exhausted) << c.room;
         EXPECT_EQ(shortest, static_cast<int>(result.moves.size())) << c.room << result.moves;
         EXPECT_TRUE(solvedBy(c.room, c.goals, result.moves)) << c.room << result.moves;
+    }
+}
+
+/** What tells two settled rooms apart: the picture and every model's flags. */
+std::string snapshot(const TextRoom &room)
+{
+    std::string text = room.picture();
+    for (int i = 0; i < room.room.getModelCount(); ++i) {
+        const Cube *m = room.room.getModel(i);
+        text += std::to_string(m->isLeft()) + std::to_string(m->isAlive()) + std::to_string(m->isOut())
+            + std::to_string(m->isLost()) + std::to_string(static_cast<int>(m->getWeight()));
+    }
+    return text;
+}
+
+/**
+ * The number of settled states a breadth-first search reaches when every
+ * state is made afresh by replaying its moves from the start: no copies, no
+ * restores, no keys. Branches end as the solver ends them: a fish died, or a
+ * goal can no longer be met.
+ */
+size_t replayedStateCount(const char *picture, const std::vector<Goals> &goals, const std::string &symbols)
+{
+    std::set<std::string> seen;
+    std::vector<std::string> queue;
+    {
+        TextRoom start(picture);
+        EXPECT_TRUE(start.room.settle());
+        seen.insert(snapshot(start));
+        queue.push_back("");
+    }
+    for (size_t next = 0; next < queue.size(); ++next) {
+        for (char symbol : symbols) {
+            TextRoom room(picture);
+            for (const Goals &g : goals) {
+                room.setGoal(g.fish[0], g.goal);
+            }
+            const std::string moves = queue[next] + symbol;
+            bool performed = true;
+            for (char c : moves) {
+                performed = room.room.tryMove(c);
+            }
+            if (!performed || !room.room.settle() || !room.model('s')->isAlive()
+                    || !room.model('S')->isAlive() || !room.room.canFinish()) {
+                continue;
+            }
+            if (seen.insert(snapshot(room)).second) {
+                queue.push_back(moves);
+            }
+        }
+    }
+    return seen.size();
+}
+
+TEST(Solver, ReachesTheSameStatesAsReplayingEveryPathAfresh)
+{
+    // No room can be solved, so the solver stores every state it reaches.
+    // Items fall off ledges and onto each other, a heavy item needs the big
+    // fish, and in the second room the small fish can leave, which the
+    // restores between siblings must undo.
+    struct Case { const char *room; std::vector<Goals> goals; };
+    const Case cases[] = {
+        {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}},
+        {"#######\n#s.a...\n##.#.##\n#.AS.r#\n#######\n", {{"r", "goal_out"}}},
+    };
+    for (const Case &c : cases) {
+        const Solver::Result result = solveRoom(c.room, c.goals);
+        ASSERT_TRUE(result.exhausted) << c.room;
+        EXPECT_EQ(replayedStateCount(c.room, c.goals, "udlrUDLR"), static_cast<size_t>(result.stored)) << c.room;
     }
 }
 
