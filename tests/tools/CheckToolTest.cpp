@@ -71,6 +71,21 @@ TEST_F(CheckTool, EveryLevelFaultFailsItsRowAndTheStatus)
     }
 }
 
+TEST_F(CheckTool, AnotherWorldMapChecksOnlyItsOwnLevels)
+{
+    writeData(5, "rrrd");
+    writeFile("script/short.lua",
+            "branch_addNode('', 'left', 'levels/left.lua', 20, 20, false)\n"
+            "node_bestSolution('left', 1, 'us')\n");
+    toolrun::Result result = check("--worldmap script/short.lua");
+    EXPECT_EQ(0, result.status) << result.out;
+    EXPECT_TRUE(has(result.out, "1 passed, 0 failed\n")) << result.out;
+    EXPECT_FALSE(has(result.out, "exit")) << result.out;
+    EXPECT_EQ(1, check().status) << "the default map's wrong count for exit";
+    EXPECT_EQ(2, check("--worldmap script/none.lua").status);
+    EXPECT_EQ(2, check("--worldmap").status);
+}
+
 TEST_F(CheckTool, OptimalFailsALongerReferenceSolution)
 {
     writeData(6, "rlrrrd");
@@ -124,7 +139,7 @@ TEST_F(CheckTool, HelpDocumentsTheCheckCommand)
 {
     toolrun::Result help = run("check --help");
     EXPECT_EQ(0, help.status);
-    EXPECT_TRUE(has(help.out, "tidepool-level check [--systemdir DIR] [--optimal]"));
+    EXPECT_TRUE(has(help.out, "tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal]"));
     EXPECT_TRUE(has(help.out, "solutions/CODENAME.txt"));
 }
 

@@ -264,7 +264,8 @@ int usageError(const std::string &text)
 
 const char *Check::usage()
 {
-    return "usage: tidepool-level check [--systemdir DIR] [--optimal] [--max-states N] [--max-seconds S]\n"
+    return "usage: tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal]\n"
+           "                            [--max-states N] [--max-seconds S]\n"
            "  For every level of the world map script (parameter \"worldmap\",\n"
            "  default script/worldmap.lua): load it, replay its reference solution\n"
            "  (solutions/CODENAME.txt in the data directory: one moves string),\n"
@@ -272,6 +273,7 @@ const char *Check::usage()
            "  equal the solution's length (the ending level has no count).\n"
            "  Prints a table: level, steps, best, solver, result.\n"
            "  --systemdir DIR   the data directory (default: the shipped data)\n"
+           "  --worldmap FILE   another world map script, a path in the data directory\n"
            "  --optimal         also require that the solver finds no shorter\n"
            "                    solution within its limits (per level)\n"
            "  --max-states N, --max-seconds S   the solver's limits, as for solve\n"
@@ -282,6 +284,7 @@ const char *Check::usage()
 int Check::run(const std::vector<std::string> &args, const char *argv0)
 {
     std::string systemdir;
+    std::string mapName;
     bool optimal = false;
     Solver::Limits limits;
     limits.maxStates = Solve::DEFAULT_MAX_STATES;
@@ -290,13 +293,19 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
         const std::string &arg = args[i];
         if (arg == "--optimal") {
             optimal = true;
-        } else if (arg == "--systemdir" || arg == "--max-states" || arg == "--max-seconds") {
+        } else if (arg == "--systemdir" || arg == "--worldmap" || arg == "--max-states"
+                || arg == "--max-seconds") {
             if (i + 1 >= args.size()) {
                 return usageError(arg + " needs a value");
             }
             const std::string &value = args[++i];
             if (arg == "--systemdir") {
                 systemdir = value;
+            } else if (arg == "--worldmap") {
+                if (value.empty()) {
+                    return usageError("--worldmap needs a file name");
+                }
+                mapName = value;
             } else if (arg == "--max-states" && !Solve::parseCount(value, &limits.maxStates)) {
                 return usageError("bad number of states " + value);
             } else if (arg == "--max-seconds" && !Solve::parseSeconds(value, &limits.maxSeconds)) {
@@ -311,7 +320,9 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
     }
     Headless engine(systemdir);
     std::vector<MapLevel> levels;
-    const std::string mapName = OptionAgent::instance()->getParam("worldmap", "script/worldmap.lua");
+    if (mapName.empty()) {
+        mapName = OptionAgent::instance()->getParam("worldmap", "script/worldmap.lua");
+    }
     const Path mapFile = Path::dataReadPath(mapName);
     try {
         if (!mapFile.exists()) {
