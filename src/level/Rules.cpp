@@ -263,22 +263,28 @@ bool Rules::canMoveBy(Dir::eDir dir, Cube::eWeight power)
 void Rules::moveDirBrute(Dir::eDir dir)
 {
     m_mask->unmask();
-    CubeList resist = m_mask->getResist(dir);
-    for (Cube *model : resist) {
+    m_mask->eachResist(dir, [this, dir](Cube *model) {
         if (model->getIndex() != -1) {
             model->getRules()->moveDirBrute(dir);
             m_pushing = true;
         }
-    }
+        return true;
+    });
     m_dir = dir;
     m_mask->mask();
 }
 
 bool Rules::goesIntoOutput(Dir::eDir dir)
 {
-    CubeList resist = m_mask->getResist(dir);
-    if (resist.size() == 1 && resist.front()->getOutDir() == dir) {
-        resist.front()->decOutCapacity();
+    // Only a move into exactly one model can go into an output.
+    Cube *only = nullptr;
+    int count = 0;
+    m_mask->eachResist(dir, [&only, &count](Cube *model) {
+        only = model;
+        return ++count < 2;
+    });
+    if (count == 1 && only->getOutDir() == dir) {
+        only->decOutCapacity();
         m_mask->unmask();
         m_model->change_goOut();
         return true;
