@@ -193,7 +193,8 @@ void Rules::changeState()
 
 int Rules::actionOut()
 {
-    if (m_model->isLost() || m_model->isBusy() || m_dir != Dir::DIR_NO || !shouldGoOut()) {
+    // Most models never leave: ask that first, every round asks every model.
+    if (!shouldGoOut() || m_model->isLost() || m_model->isBusy() || m_dir != Dir::DIR_NO) {
         return m_outDepth;
     }
     if (m_mask->isFullyOut()) {
