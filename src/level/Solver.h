@@ -9,6 +9,10 @@
 // which the level can no longer be finished, or in which a fish died, are
 // cut. A death is cut because its effect on the room depends on the drawing
 // of the disintegration, which a replay without a window never does.
+// A settled room keeps nothing of a round but what its key holds, so between
+// the children of one state only the models whose key fields changed are
+// put back, and the children's keys are stored together after all of them
+// are made, their table slots fetched from memory meanwhile.
 
 #include "level/RoomState.h"
 
