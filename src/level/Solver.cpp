@@ -116,7 +116,8 @@ bool hasUnit(const Controls *controls, const Cube *model)
 }
 
 Solver::Solver(Room *room)
-    : m_room(room), m_start(), m_scratch(), m_parts(), m_changing(), m_aliveModels(), m_goalModels(), m_symbols(), m_parentFields(),
+    : m_room(room), m_start(), m_scratch(), m_parts(), m_changing(), m_aliveModels(),
+      m_goalModels(), m_symbols(), m_parentFields(),
       m_keyBits(0), m_keyBytes(0), m_keyBlocks(), m_linkBlocks(), m_stored(0),
       m_table(), m_tableMask(0)
 {

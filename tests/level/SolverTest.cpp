@@ -157,7 +157,8 @@ TEST(Solver, ReachesTheSameStatesAsReplayingEveryPathAfresh)
     for (const Case &c : cases) {
         const Solver::Result result = solveRoom(c.room, c.goals);
         ASSERT_TRUE(result.exhausted) << c.room;
-        EXPECT_EQ(replayedStateCount(c.room, c.goals, "udlrUDLR"), static_cast<size_t>(result.stored)) << c.room;
+        EXPECT_EQ(replayedStateCount(c.room, c.goals, "udlrUDLR"), static_cast<size_t>(result.stored))
+            << c.room;
     }
 }
 
