@@ -498,11 +498,11 @@ Solver::Result Solver::solve(const Limits &limits)
                 dirty = true;
                 continue;
             }
-            uint8_t *childKey = childKeys.data() + static_cast<size_t>(count) * m_keyBytes;
             const int judged = judge();
             if (judged == JUDGE_CUT) {
                 continue;
             }
+            uint8_t *childKey = childKeys.data() + static_cast<size_t>(count) * m_keyBytes;
             touched.clear();
             if (!encode(childKey, &touched)) {
                 continue;
