@@ -52,6 +52,12 @@ std::string logSourceName(const char *compilerFile)
     const std::string root(TIDEPOOL_SOURCE_ROOT);
     if (!root.empty() && name.compare(0, root.size(), root) == 0) {
         name.erase(0, root.size());
+    } else if (name.compare(0, 2, "./") == 0 || name.compare(0, 3, "../") == 0) {
+        // A compiler cache hands the compiler paths relative to the build
+        // folder: the tree starts after the leading "../" steps.
+        while (name.compare(0, 2, "./") == 0 || name.compare(0, 3, "../") == 0) {
+            name.erase(0, name[1] == '/' ? 2 : 3);
+        }
     } else {
         // Built from elsewhere: keep the part from the last "src/" on.
         std::string::size_type pos = name.rfind("/src/");

@@ -54,6 +54,8 @@ TEST(WriteLog, MacroNamesTheSourceFileWithoutRootOrExtension)
     EXPECT_EQ("tests/gengine/LogTest", logSourceName(__FILE__));
     EXPECT_EQ("src/gengine/Environ", logSourceName("/elsewhere/tree/src/gengine/Environ.cpp"));
     EXPECT_EQ("src/a.b/Name", logSourceName("src/a.b/Name"));
+    EXPECT_EQ("tests/level/RoomTest", logSourceName("../../../tests/level/RoomTest.cpp"));
+    EXPECT_EQ("src/level/Room", logSourceName("./../src/level/Room.cpp"));
 }
 
 TEST(Exceptions, LibraryErrorsAppendTheLibraryText)
