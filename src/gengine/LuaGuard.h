@@ -26,7 +26,10 @@
 // The work captures by reference only (checked at compile time), so nothing
 // of it needs destroying when the error unwinds this frame. The error text is
 // the exception's what() prefixed by the calling script's position, or
-// "unknown exception" for anything that is not a std::exception.
+// "unknown exception" for anything that is not a std::exception. Inside the
+// work, call no Lua function that may raise (pushing text or tables
+// allocates): hand text back through luaGuardText, and build tables after
+// the guard from plain values.
 
 extern "C" {
 #include "lauxlib.h"
@@ -34,7 +37,30 @@ extern "C" {
 }
 
 #include <exception>
+#include <string>
 #include <type_traits>
+
+/**
+ * Storage outside every Lua-callable frame for the text a function hands
+ * back to Lua and for the message of a caught exception: pushing it may
+ * raise (out of memory), and a longjmp must find no string in the frame.
+ */
+inline std::string &luaResultText()
+{
+    static std::string text;
+    return text;
+}
+
+/** Keeps a message for the Lua error; without memory for it, a short one. */
+inline void luaKeepMessage(const char *message) noexcept
+{
+    try {
+        luaResultText().assign(message);
+    } catch (...) {
+        // Fits the string's own buffer: assigning it cannot fail.
+        luaResultText().assign("out of memory");
+    }
+}
 
 template <class Work> int luaGuard(lua_State *L, Work work)
 {
@@ -45,21 +71,41 @@ template <class Work> int luaGuard(lua_State *L, Work work)
     try {
         results = work();
     } catch (const std::exception &e) {
-        luaL_where(L, 1);
-        lua_pushstring(L, e.what());
-        lua_concat(L, 2);
+        luaKeepMessage(e.what());
         failed = true;
     } catch (...) {
-        luaL_where(L, 1);
-        lua_pushliteral(L, "unknown exception");
-        lua_concat(L, 2);
+        luaKeepMessage("unknown exception");
         failed = true;
     }
     if (failed) {
-        // The exception objects are gone; the message waits on the Lua stack.
+        // The exception objects are gone; only now may Lua raise.
+        luaL_where(L, 1);
+        const std::string &message = luaResultText();
+        lua_pushlstring(L, message.data(), message.size());
+        lua_concat(L, 2);
         return lua_error(L);
     }
     return results;
+}
+
+/**
+ * For a function whose result is text: work stores it in luaResultText()
+ * and returns nothing; the text is pushed after the guard has closed.
+ * An empty text is pushed as nil when emptyIsNil.
+ */
+template <class Work> int luaGuardText(lua_State *L, Work work, bool emptyIsNil = false)
+{
+    luaGuard(L, [&]() {
+        work();
+        return 0;
+    });
+    const std::string &text = luaResultText();
+    if (emptyIsNil && text.empty()) {
+        lua_pushnil(L);
+    } else {
+        lua_pushlstring(L, text.data(), text.size());
+    }
+    return 1;
 }
 
 #endif

@@ -47,15 +47,9 @@ int script_getParam(lua_State *L)
 {
     size_t nameSize = 0;
     const char *name = luaL_checklstring(L, 1, &nameSize);
-    return luaGuard(L, [&]() {
-        const std::string value = OptionAgent::instance()->getParam(std::string(name, nameSize));
-        if (value.empty()) {
-            lua_pushnil(L);
-        } else {
-            lua_pushlstring(L, value.data(), value.size());
-        }
-        return 1;
-    });
+    return luaGuardText(L, [&]() {
+        luaResultText() = OptionAgent::instance()->getParam(std::string(name, nameSize));
+    }, true);
 }
 }
 

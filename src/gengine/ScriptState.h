@@ -53,7 +53,7 @@ class ScriptState : public NoCopy {
         static void countHook(lua_State *L, lua_Debug *ar);
     public:
         /** Instructions one call from the engine may run: far above any real script. */
-        static const long long DEFAULT_BUDGET = 200LL * 1000 * 1000;
+        static const long long DEFAULT_BUDGET = 50LL * 1000 * 1000;
         /** Bytes one state may hold. */
         static const size_t MEMORY_LIMIT = 512u * 1024 * 1024;
 

@@ -51,15 +51,17 @@ int script_game_addModel(lua_State *L)
     int y = checkInt(L, 3);
     ScriptText shape = checkText(L, 4);
     LevelScript *script = getLevelScript(L);
-    return luaGuard(L, [&]() {
+    int index = 0;
+    luaGuard(L, [&]() {
         std::string kindText = kind.str();
         std::unique_ptr<Cube> model(ModelFactory::createModel(kindText, V2(x, y),
                 shape.str()));
         std::unique_ptr<Unit> unit(ModelFactory::createUnit(kindText));
-        int index = script->addModel(model.release(), unit.release());
-        lua_pushnumber(L, index);
-        return 1;
+        index = script->addModel(model.release(), unit.release());
+        return 0;
     });
+    lua_pushnumber(L, index);
+    return 1;
 }
 
 int script_game_getCycles(lua_State *L)
@@ -126,10 +128,8 @@ int script_game_changeBg(lua_State *L)
 int script_game_getBg(lua_State *L)
 {
     LevelScript *script = getLevelScript(L);
-    return luaGuard(L, [&]() {
-        const std::string &name = script->room()->getBg();
-        lua_pushlstring(L, name.data(), name.size());
-        return 1;
+    return luaGuardText(L, [&]() {
+        luaResultText() = script->room()->getBg();
     });
 }
 
@@ -247,10 +247,8 @@ int script_model_getAction(lua_State *L)
 {
     int index = checkInt(L, 1);
     LevelScript *script = getLevelScript(L);
-    return luaGuard(L, [&]() {
-        std::string action = script->getModel(index)->getRules()->getAction();
-        lua_pushlstring(L, action.data(), action.size());
-        return 1;
+    return luaGuardText(L, [&]() {
+        luaResultText() = script->getModel(index)->getRules()->getAction();
     });
 }
 
@@ -258,10 +256,8 @@ int script_model_getState(lua_State *L)
 {
     int index = checkInt(L, 1);
     LevelScript *script = getLevelScript(L);
-    return luaGuard(L, [&]() {
-        std::string state = script->getModel(index)->getRules()->getState();
-        lua_pushlstring(L, state.data(), state.size());
-        return 1;
+    return luaGuardText(L, [&]() {
+        luaResultText() = script->getModel(index)->getRules()->getState();
     });
 }
 
@@ -416,20 +412,29 @@ int script_model_getExtraParams(lua_State *L)
 {
     int index = checkInt(L, 1);
     LevelScript *script = getLevelScript(L);
-    return luaGuard(L, [&]() {
+    int outDir = 0;
+    int outCapacity = 0;
+    int weight = 0;
+    luaGuard(L, [&]() {
         Cube *model = script->getModel(index);
-        std::string anim = model->getAnim()->getState();
-        lua_createtable(L, 0, 4);
-        lua_pushnumber(L, model->getOutDir());
-        lua_setfield(L, -2, "outDir");
-        lua_pushnumber(L, model->getOutCapacity());
-        lua_setfield(L, -2, "outCapacity");
-        lua_pushnumber(L, model->getWeight());
-        lua_setfield(L, -2, "weight");
-        lua_pushlstring(L, anim.data(), anim.size());
-        lua_setfield(L, -2, "anim");
-        return 1;
+        outDir = model->getOutDir();
+        outCapacity = model->getOutCapacity();
+        weight = model->getWeight();
+        luaResultText() = model->getAnim()->getState();
+        return 0;
     });
+    // The table is built after the guard: building it allocates.
+    const std::string &anim = luaResultText();
+    lua_createtable(L, 0, 4);
+    lua_pushnumber(L, outDir);
+    lua_setfield(L, -2, "outDir");
+    lua_pushnumber(L, outCapacity);
+    lua_setfield(L, -2, "outCapacity");
+    lua_pushnumber(L, weight);
+    lua_setfield(L, -2, "weight");
+    lua_pushlstring(L, anim.data(), anim.size());
+    lua_setfield(L, -2, "anim");
+    return 1;
 }
 
 int script_model_change_setExtraParams(lua_State *L)

@@ -157,15 +157,9 @@ int script_sound_stopMusic(lua_State *L)
 int script_options_getParam(lua_State *L)
 {
     const char *name = luaL_checkstring(L, 1);
-    return luaGuard(L, [&]() {
-        std::string value = OptionAgent::instance()->getParam(name);
-        if (value.empty()) {
-            lua_pushnil(L);
-        } else {
-            lua_pushlstring(L, value.data(), value.size());
-        }
-        return 1;
-    });
+    return luaGuardText(L, [&]() {
+        luaResultText() = OptionAgent::instance()->getParam(name);
+    }, true);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "gengine/Path.h"
 #include "gengine/ScriptState.h"
 #include "gengine/SimpleMsg.h"
+#include "gengine/StopSignal.h"
 #include "gengine/StringMsg.h"
 #include "gengine/UnknownMsgException.h"
 
@@ -290,4 +291,146 @@ TEST_F(GlobalScriptTest, DostringMessageRunsCodeAndReportsFailureToTheSender)
     EXPECT_THROW(StringMsg("15script", "other", "").send(), UnknownMsgException);
 }
 
+}
+
+// --- scripts that do not play fair ----------------------------------------
+
+/** The whole text of the exception a script raises, or "(no failure)". */
+template <class Fn> std::string failureText(Fn fn)
+{
+    try {
+        fn();
+    } catch (const ScriptException &e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+TEST(ScriptLimits, RunawayScriptsEndWithAnErrorThatNamesThem)
+{
+    // Loops that a pcall, a coroutine or a file of their own would keep alive.
+    EngineCore core;
+    core.dir.write("system/again.lua", "x = (x or 0) + 1\n");
+    const char *const loops[] = {
+        "while true do end",
+        "repeat local a = 1 until false",
+        "local function f() return f() end f()",
+        "while true do pcall(function() while true do end end) end",
+        "while true do pcall(error) end",
+        "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
+        "local co = coroutine.wrap(function() while true do coroutine.yield() end end) while true do co() end",
+        "while true do file_include(again) end",
+    };
+    for (const char *loop : loops) {
+        Scripter scripter;
+        scripter.getScriptState()->setBudget(2 * 1000 * 1000);
+        scripter.doString("again = 'again.lua'");
+        const std::string text = failureText([&]() { scripter.doString(loop); });
+        EXPECT_TRUE(contains(text, "script runs too long")) << loop << "\n" << text;
+        EXPECT_TRUE(contains(text, "; script='")) << text;
+        // The state is usable again, with a fresh budget.
+        scripter.doString("for i = 1, 1000 do end ok = true");
+    }
+}
+
+TEST(ScriptLimits, TheBudgetIsFarAboveRealWork)
+{
+    ScriptState state;
+    state.doString("local t = {} for i = 1, 200000 do t[i] = tostring(i) .. 'x' end "
+                   "table.sort(t) n = #t");
+    const std::string text = failureText([&]() { state.doString("while true do end"); });
+    EXPECT_TRUE(contains(text, "[string \"while true do end\"]:1: script runs too long")) << text;
+    EXPECT_TRUE(contains(text, "script='while true do end'")) << text;
+}
+
+namespace {
+int script_requestStop(lua_State *)
+{
+    StopSignal::request();
+    return 0;
+}
+}
+
+TEST(ScriptLimits, AStopSignalEndsTheRunningScriptOnly)
+{
+    ScriptState state;
+    state.registerFunc("requestStop", script_requestStop);
+    const std::string text = failureText([&]() { state.doString("requestStop() while true do end"); });
+    EXPECT_TRUE(contains(text, "script stopped")) << text;
+    // Scripts that start after the signal run as usual: shutting down may need them.
+    state.doString("for i = 1, 100000 do end");
+}
+
+TEST(ScriptLimits, MemoryIsLimitedAndTheStateSurvives)
+{
+    ScriptState state;
+    const std::string text = failureText([&]() {
+        state.doString("local s = string.rep('x', 2^20) while true do s = s .. s end");
+    });
+    EXPECT_TRUE(contains(text, "not enough memory")) << text;
+    state.doString("s = string.rep('x', 1000) assert(#s == 1000)");
+}
+
+TEST(ScriptLimits, AStrictGlobalsScriptCannotMakeLuaPanic)
+{
+    // The common "strict" idiom: every unknown global raises. The engine's
+    // message handler must not be looked up where the script can reach.
+    ScriptState state;
+    state.doString("_TRACEBACK = nil\n"
+                   "setmetatable(_G, {__index = function(t, k) error('undefined ' .. k, 2) end,\n"
+                   "                  __newindex = function(t, k) error('new ' .. k, 2) end})");
+    EXPECT_TRUE(contains(failureText([&]() { state.doString("error('plain')"); }),
+                         "plain\nstack traceback:"));
+    EXPECT_TRUE(contains(failureText([&]() { state.doString("return missing"); }),
+                         "undefined missing"));
+    state.registerFunc("later", script_requestStop);
+    lua_State *L = state.getState();
+    luaL_loadstring(L, "return function(n) return n > 1 end");
+    lua_call(L, 0, 1);
+    int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    EXPECT_TRUE(state.callCommand(ref, 2));
+    state.unref(ref);
+}
+
+TEST(ScriptLimits, PrecompiledChunksAreRefusedEverywhere)
+{
+    ScriptState maker;
+    maker.doString("chunk = string.dump(function() hacked = true end)");
+    lua_getglobal(maker.getState(), "chunk");
+    size_t size = 0;
+    const char *bytes = lua_tolstring(maker.getState(), -1, &size);
+    const std::string chunk(bytes, size);
+    ASSERT_EQ('\033', chunk[0]);
+
+    testsupport::TempDir dir;
+    dir.write("plain.lua", chunk);
+    dir.write("shebang.lua", "#!/usr/bin/lua\n" + chunk);
+    dir.write("text.lua", "#!/usr/bin/lua\nfine = true\n");
+    for (const char *name : {"plain.lua", "shebang.lua"}) {
+        ScriptState state;
+        const std::string file = dir.file(name);
+        const std::string text = failureText([&]() { state.doFile(Path::nativePath(file)); });
+        EXPECT_TRUE(contains(text, file + ": precompiled chunk refused")) << text;
+        const std::string path = ScriptState::toLuaString(file);
+        state.doString("local f, message = loadfile(" + path + ")\n"
+                       "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                       "assert(not pcall(dofile, " + path + "))");
+        lua_getglobal(state.getState(), "hacked");
+        EXPECT_TRUE(lua_isnil(state.getState(), -1)) << name;
+    }
+    ScriptState state;
+    state.doString("code = " + ScriptState::toLuaString(chunk) + "\n"
+                   "local f, message = loadstring(code)\n"
+                   "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                   "local pieces = {'', code}\n"
+                   "f, message = load(function() return table.remove(pieces, 1) end)\n"
+                   "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                   "assert(hacked == nil and newproxy == nil)\n"
+                   "assert(loadstring('return 1 + 1')() == 2)\n"
+                   "assert(load(function() local p = part part = nil return p end) == nil or true)");
+    const std::string text = failureText([&]() { state.doString(chunk); });
+    EXPECT_TRUE(contains(text, "precompiled chunk refused")) << text;
+    // A text file with a first line for the shell still loads, with its line numbers.
+    state.doFile(Path::nativePath(dir.file("text.lua")));
+    state.doString("assert(fine == true)");
 }
