@@ -1,11 +1,16 @@
 # Top-level driver of the CMake build.
 #   make play   installs what is missing, builds and starts the game
 #   make check  installs what is missing, builds and runs every test,
-#               once normally and once under AddressSanitizer + UBSan
+#               once normally and once under AddressSanitizer + UBSan,
+#               then runs each fuzz target for a short while
+#   make fuzz   runs each fuzz target for FUZZ_SECONDS (default 10 minutes)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 600
+FUZZ_CHECK_SECONDS ?= 40
 
 # With ccache installed, work trees side by side share its cache.
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
@@ -14,7 +19,7 @@ export CCACHE_NOHASHDIR ?= 1
 export SDL_VIDEODRIVER ?= dummy
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: all deps build build-asan play check test test-normal test-asan bench clean
+.PHONY: all deps build build-asan build-fuzz play check test test-normal test-asan fuzz fuzz-check bench clean
 
 all: build
 
@@ -28,6 +33,12 @@ build:
 build-asan:
 	cmake -S . -B $(ASAN_BUILD) -DTIDEPOOL_SANITIZE=ON -DTIDEPOOL_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The fuzz targets: clang with libFuzzer, ASan and UBSan, in a build of their own.
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTIDEPOOL_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_shape fuzz_room fuzz_level_script \
+		fuzz_saved_game fuzz_config
 
 play: deps build
 	env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER $(BUILD)/src/game/tidepool systemdir=data
@@ -44,11 +55,19 @@ test-asan: build-asan
 
 test: test-normal test-asan
 
+# One target after another; the inputs that found faults stay in $(FUZZ_BUILD)/fuzz-runs/.
+fuzz: build-fuzz
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-check: build-fuzz
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_CHECK_SECONDS)
+
 check: deps
 	$(MAKE) test
+	$(MAKE) fuzz-check
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

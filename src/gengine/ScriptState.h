@@ -55,7 +55,7 @@ class ScriptState : public NoCopy {
         /** Instructions one call from the engine may run: far above any real script. */
         static const long long DEFAULT_BUDGET = 50LL * 1000 * 1000;
         /** Bytes one state may hold. */
-        static const size_t MEMORY_LIMIT = 512u * 1024 * 1024;
+        static const size_t MEMORY_LIMIT = 256u * 1024 * 1024;
 
         ScriptState();
         virtual ~ScriptState();
