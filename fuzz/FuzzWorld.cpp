@@ -6,6 +6,7 @@
 
 #include "effect/Font.h"
 #include "gengine/AgentPack.h"
+#include "gengine/BaseException.h"
 #include "gengine/DummySoundAgent.h"
 #include "gengine/InputAgent.h"
 #include "gengine/Log.h"
@@ -80,10 +81,13 @@ FuzzWorld::FuzzWorld()
     options->setParam("userdir", m_userDir);
     m_pack->init();
     g_status = new LevelStatus();
+    m_manager.reset(new StateManager());
+    m_manager->pushState(nullptr, new BottomState());
 }
 
 FuzzWorld::~FuzzWorld()
 {
+    m_manager.reset();
     delete g_status;
     m_pack->shutdown();
     m_pack.reset();
@@ -128,24 +132,32 @@ Level *FuzzWorld::createLevel(const std::string &codename, const std::string &fi
     return level.release();
 }
 
-FuzzPlay::FuzzPlay(const std::string &codename, const std::string &file)
-    : m_manager(new StateManager()), m_level(nullptr)
+FuzzPlay::FuzzPlay(const std::string &codename, const std::string &file) : m_level(nullptr)
 {
-    BottomState *bottom = new BottomState();
-    m_manager->pushState(nullptr, bottom);
+    StateManager *manager = FuzzWorld::instance().manager();
     m_level = FuzzWorld::createLevel(codename, file);
-    bottom->pushState(m_level);
+    manager->pushState(manager->top(), m_level);
 }
 
 FuzzPlay::~FuzzPlay()
 {
-    m_manager.reset();
+    StateManager *manager = FuzzWorld::instance().manager();
+    try {
+        while (manager->size() > 1) {
+            manager->popState(manager->top());
+        }
+        // Deletes the states taken off.
+        manager->updateGame();
+    } catch (const BaseException &) {
+        abort();
+    }
 }
 
 void FuzzPlay::cycles(int count)
 {
+    StateManager *manager = FuzzWorld::instance().manager();
     for (int i = 0; i < count; ++i) {
         TimerAgent::instance()->update();
-        m_manager->updateGame();
+        manager->updateGame();
     }
 }

@@ -18,6 +18,7 @@ class StateManager;
 class FuzzWorld {
     private:
         std::unique_ptr<AgentPack> m_pack;
+        std::unique_ptr<StateManager> m_manager;
         std::string m_userDir;
         FuzzWorld();
     public:
@@ -34,15 +35,17 @@ class FuzzWorld {
         void clearUserDir() const;
         /** The data file's level, as the world map starts it; caller owns it until pushed. */
         static Level *createLevel(const std::string &codename, const std::string &file);
+        /** The stack whose bottom state stays for the whole run. */
+        StateManager *manager() const { return m_manager.get(); }
 };
 
 /**
- * A level on a state stack of its own: started, played for some cycles,
- * and removed with the stack. Errors of the level propagate to the caller.
+ * A level pushed above the bottom state: started, played for some cycles,
+ * and taken off again with whatever it pushed, cleaned as the game cleans
+ * a state. Errors of the level propagate to the caller.
  */
 class FuzzPlay {
     private:
-        std::unique_ptr<StateManager> m_manager;
         Level *m_level;
     public:
         FuzzPlay(const std::string &codename, const std::string &file);
