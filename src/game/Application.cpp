@@ -15,6 +15,7 @@
 #include "gengine/SDLSoundAgent.h"
 #include "gengine/ScriptAgent.h"
 #include "gengine/SimpleMsg.h"
+#include "gengine/StopSignal.h"
 #include "gengine/StringMsg.h"
 #include "gengine/TimerAgent.h"
 #include "gengine/VideoAgent.h"
@@ -46,7 +47,7 @@ const int MAX_LOG_LEVEL = 7;
 const int MIN_LOG_LEVEL = 3;
 }
 
-Application::Application() : m_quit(false)
+Application::Application() : m_quit(false), m_stopsSeen(StopSignal::count())
 {
     Random::init();
     Font::init();
@@ -133,8 +134,20 @@ void Application::runInitScript()
 
 void Application::run()
 {
+    checkStopSignal();
     while (!m_quit) {
         m_agents->update();
+        checkStopSignal();
+    }
+}
+
+void Application::checkStopSignal()
+{
+    const int stops = StopSignal::count();
+    if (stops != m_stopsSeen) {
+        m_stopsSeen = stops;
+        LOG_INFO(InfoText("stop signal, quitting"));
+        SimpleMsg("App", "quit").send();
     }
 }
 

@@ -1,10 +1,12 @@
 // Entry point. Errors of start-up and play are logged and still shut the
 // agents down in order; the exit status is 1 after any error, 0 after a
 // normal quit and after the help, version and configuration listings.
+// SIGTERM and SIGINT quit in order too (StopSignal).
 
 #include "game/Application.h"
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
+#include "gengine/StopSignal.h"
 
 #include <cstdio>
 #include <exception>
@@ -12,6 +14,8 @@
 int main(int argc, char *argv[])
 {
     int status = 0;
+    // Before SDL starts, which then leaves these signals to us.
+    StopSignal::install();
     try {
         Application app;
         try {

@@ -25,6 +25,13 @@ const int LEVELS_FIRST = 12;
 const int LEVELS_LAST = 10;
 /** Instructions between two looks of the hook at the budget and the stop signal. */
 const int HOOK_STEP = 1000;
+/**
+ * Bytes of allocation that count as one instruction: a loop around a library
+ * function that builds big strings runs few instructions but is just as
+ * runaway, so what it allocates is spent from the budget too.
+ */
+const size_t ALLOCATION_PER_STEP = 16;
+long long g_newStateBudget = ScriptState::DEFAULT_BUDGET;
 const char BYTECODE_MARK = '\033';
 const char *const REFUSED = "precompiled chunk refused (scripts are read as text only)";
 
@@ -301,7 +308,7 @@ std::string shortChunkName(const std::string &chunk)
 }
 
 ScriptState::ScriptState()
-    : m_state(nullptr), m_handlerRef(LUA_NOREF), m_chunkRef(LUA_NOREF), m_depth(0), m_budget(DEFAULT_BUDGET),
+    : m_state(nullptr), m_handlerRef(LUA_NOREF), m_chunkRef(LUA_NOREF), m_depth(0), m_budget(g_newStateBudget),
       m_spent(0), m_stopsAtStart(0), m_overBudget(false), m_stopped(false), m_memory(0)
 {
     m_state = lua_newstate(allocate, this);
@@ -316,6 +323,11 @@ ScriptState::ScriptState()
     m_handlerRef = task.handlerRef;
     m_chunkRef = task.chunkRef;
     lua_sethook(m_state, countHook, LUA_MASKCOUNT, HOOK_STEP);
+}
+
+void ScriptState::setNewStateBudget(long long instructions)
+{
+    g_newStateBudget = instructions;
 }
 
 ScriptState::~ScriptState()
@@ -338,6 +350,9 @@ void *ScriptState::allocate(void *ud, void *block, size_t oldSize, size_t newSiz
     void *moved = realloc(block, newSize);
     if (moved) {
         state->m_memory = state->m_memory - oldSize + newSize;
+        if (newSize > oldSize) {
+            state->m_spent += static_cast<long long>((newSize - oldSize) / ALLOCATION_PER_STEP);
+        }
     }
     return moved;
 }

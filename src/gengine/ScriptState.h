@@ -10,9 +10,10 @@
 // Scripts are untrusted, so the state also holds them in bounds:
 // - no Lua API call that may raise runs outside a protected call, so Lua
 //   never panics (the handler lives in the registry, where no script reaches);
-// - every call from the engine into Lua has an instruction budget: a script
-//   that exceeds it fails with "script runs too long", and one running when a
-//   stop signal arrives fails with "script stopped" (StopSignal);
+// - every call from the engine into Lua has an instruction budget (what a
+//   script allocates counts too): a script that exceeds it fails with
+//   "script runs too long", and one running when a stop signal arrives fails
+//   with "script stopped" (StopSignal);
 // - a state holds at most a fixed amount of memory;
 // - chunks are loaded as text only: a precompiled chunk (Lua's byte code is
 //   not checked safely by the interpreter) is refused, by the engine's loads
@@ -81,6 +82,8 @@ class ScriptState : public NoCopy {
         lua_State *getState() const { return m_state; }
         /** Instructions each later call from the engine may run. */
         void setBudget(long long instructions) { m_budget = instructions; }
+        /** The budget of states created from now on (DEFAULT_BUDGET at start). */
+        static void setNewStateBudget(long long instructions);
 
         /** A Lua string literal that reads back as exactly these bytes. */
         static std::string toLuaString(const std::string &text);

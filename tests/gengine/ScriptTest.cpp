@@ -320,6 +320,7 @@ TEST(ScriptLimits, RunawayScriptsEndWithAnErrorThatNamesThem)
         "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
         "local co = coroutine.wrap(function() while true do coroutine.yield() end end) while true do co() end",
         "while true do file_include(again) end",
+        "while true do local s = string.rep('x', 100000) end",
     };
     for (const char *loop : loops) {
         Scripter scripter;
