@@ -227,4 +227,59 @@ TEST_F(LevelPlay, ReplayModeShowsOneMovePerRoundAndNeverEndsTheLoading)
     m_level->getLevelScript()->doString("assert(updates == 1, updates)");
 }
 
+
+/** What a step said: the exception it threw, or else the warnings it logged. */
+template <class Fn> std::string outcomeOf(Fn fn)
+{
+    std::string thrown;
+    std::string log = testsupport::captureLog([&]() {
+        try {
+            fn();
+        } catch (const std::exception &e) {
+            thrown = e.what();
+        }
+    }, LOG_LEVEL_WARNING);
+    return thrown.empty() ? log : thrown;
+}
+
+TEST_F(LevelPlay, ARunawayLevelFileFailsAsAnyScriptErrorInItDoes)
+{
+    std::string said = outcomeOf([&]() {
+        startLevel("loop", "while true do end\n");
+        cycles(2);
+    });
+    EXPECT_TRUE(testsupport::contains(said, "loop.lua:1: script runs too long")) << said;
+}
+
+TEST_F(LevelPlay, ARunawayLevelUpdateFailsAsAnyScriptErrorInItDoes)
+{
+    const std::string loop = "while true do end\n";
+    std::string said = outcomeOf([&]() {
+        startLevel("busy", std::string(OPEN_ROOM) + "lib.update = function() " + loop + " end");
+        cycles(3);
+    });
+    EXPECT_TRUE(testsupport::contains(said, "script runs too long")) << said;
+}
+
+TEST_F(LevelPlay, RunawaySavedGamesAndSolutionsEndWithAWarningOrError)
+{
+    startLevel("open", OPEN_ROOM);
+    cycles(3);
+    const std::string loop = "saved_moves = ''\nwhile true do end\n";
+    writeData("../user/saves/open.lua", loop);
+    writeData("../user/solved/open.lua", loop);
+
+    std::string said = outcomeOf([&]() { m_level->action_load(); cycles(3); });
+    EXPECT_TRUE(testsupport::contains(said, "saves/open.lua:2: script runs too long")) << said;
+
+    std::string moves = "(not read)";
+    said = outcomeOf([&]() { moves = m_status->readSolvedMoves(); });
+    EXPECT_TRUE(testsupport::contains(said, "WARNING")) << said;
+    EXPECT_TRUE(testsupport::contains(said, "solved/open.lua:2: script runs too long")) << said;
+    EXPECT_EQ("", moves);
+    // The player's files stay as they were.
+    EXPECT_EQ(loop, LevelEnv::readFile(userDir() + "/saves/open.lua"));
+    EXPECT_EQ(loop, LevelEnv::readFile(userDir() + "/solved/open.lua"));
+}
+
 }

@@ -308,6 +308,7 @@ TEST_F(WorldMapTest, BadMapScriptsAreRefused)
         {"branch_addNode('', 'a', 'a.lua', 1e300, 1, false)", "number out of range"},
         {"branch_addNode('', 'a', 'a.lua', 1, 1)\nnode_bestSolution('a', 'many', 'Bo')", "number expected"},
         {"branch_setEnding('end')", "string expected"},
+        {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nwhile true do end", "script runs too long"},
     };
     for (const Case &c : cases) {
         std::string error;
