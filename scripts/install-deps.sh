@@ -11,6 +11,7 @@ PACKAGES=(
     libsdl-gfx1.2-dev liblua5.1-0-dev
     googletest libgtest-dev libbenchmark-dev fonts-dejavu-core python3
     xvfb xdotool sox libsox-fmt-all espeak-ng
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -27,8 +27,32 @@ void writeLog(int level, const char *file, int line, const InfoText &info)
     if (level <= g_logLevel) {
         // One formatted call, so lines of the log never interleave.
         fprintf(stderr, "%s:%d: %s %s\n", file, line, levelName(level),
-                info.text().c_str());
+                logLineText(info.text()).c_str());
     }
+}
+
+std::string logLineText(const std::string &text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '\\': line += "\\\\"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char escape[5];
+                    snprintf(escape, sizeof(escape), "\\x%02x", static_cast<unsigned>(c));
+                    line += escape;
+                } else {
+                    line += ch;
+                }
+        }
+    }
+    return line;
 }
 
 void writeLog(int level, const std::string &file, int line, const InfoText &info)

@@ -5,7 +5,10 @@
 // is at most the process-wide level (6 at start): "file:line: LEVEL text".
 // The file is the logging source's path under the source root without its
 // extension ("src/gengine/Environ"); the LOG_* macros derive it from the
-// compiler's file name so nobody types it by hand.
+// compiler's file name so nobody types it by hand. One record is one line:
+// control characters of the text (line breaks, tabs, NUL bytes, as a script
+// traceback or a player's file may hold) are written as escapes (\n, \t,
+// \x00), and a backslash as two.
 
 #include "gengine/InfoText.h"
 
@@ -22,6 +25,8 @@ void writeLog(int level, const char *file, int line, const InfoText &info);
 void writeLog(int level, const std::string &file, int line, const InfoText &info);
 int getLogLevel();
 void setLogLevel(int level);
+/** The text as a log line holds it: control characters and backslashes escaped. */
+std::string logLineText(const std::string &text);
 /** Name of a compiled file as log lines show it: root and extension removed. */
 std::string logSourceName(const char *compilerFile);
 

@@ -175,7 +175,18 @@ void OptionAgent::storeParam(const std::string &name, long long value)
 
 void OptionAgent::storeParam(const std::string &name, const std::string &value)
 {
-    Path path = Path::dataWritePath(CONFIG_FILE);
+    Path path = Path::nativePath("");
+    try {
+        path = Path::dataWritePath(CONFIG_FILE);
+    } catch (const PathException &e) {
+        if (!m_unsavedWarned) {
+            m_unsavedWarned = true;
+            LOG_WARNING(InfoText("options are not saved, the game goes on without saving them")
+                        .addValue("error", e.what()));
+        }
+        setParam(name, value);
+        return;
+    }
     {
         // The file's own setParam calls fill a fresh store without watchers,
         // so the file keeps exactly what it held plus this parameter.

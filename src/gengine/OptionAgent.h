@@ -18,6 +18,7 @@ class OptionParams;
 class OptionAgent : public BaseAgent {
     private:
         Environ *m_environ;
+        bool m_unsavedWarned;
 
         void readSystemConfig();
         void readUserConfig();
@@ -27,7 +28,7 @@ class OptionAgent : public BaseAgent {
         virtual void ownInit();
         virtual void ownShutdown();
     public:
-        OptionAgent() : m_environ(nullptr) {}
+        OptionAgent() : m_environ(nullptr), m_unsavedWarned(false) {}
         virtual ~OptionAgent();
         static OptionAgent *instance();
         virtual const char *getName() const { return "20option"; }
@@ -59,7 +60,9 @@ class OptionAgent : public BaseAgent {
         /**
          * Sets the parameter and writes it into the user's "script/options.lua"
          * together with what that file held before. An unreadable old file is
-         * kept as "script/options.lua.bak" first.
+         * kept as "script/options.lua.bak" first. When the user directory
+         * cannot be written, only the running program keeps the value: the
+         * first such failure is warned of, and nothing is written elsewhere.
          */
         void storeParam(const std::string &name, const std::string &value);
         void storeParam(const std::string &name, long long value);

@@ -5,7 +5,9 @@
 #include "gengine/Log.h"
 #include "gengine/OptionAgent.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // Data paths are never localised for the default language.
@@ -29,34 +31,35 @@ Path Path::dataSystemPath(const std::string &file)
 
 Path Path::dataReadPath(const std::string &file)
 {
-    return dataPath(file, false);
+    Path path = dataUserPath(file);
+    return path.exists() ? path : dataSystemPath(file);
 }
 
 Path Path::dataWritePath(const std::string &file)
-{
-    return dataPath(file, true);
-}
-
-Path Path::dataPath(const std::string &file, bool writeable)
 {
     Path path = dataUserPath(file);
     if (path.exists()) {
         return path;
     }
-    if (writeable) {
-        LOG_INFO(InfoText("creating path").addValue("path", path.getNative()));
-        try {
-            FileSys::createPath(path.getNative());
-        } catch (const BaseException &e) {
-            LOG_WARNING(e.info());
-        }
-        FILE *created = fopen(path.getNative().c_str(), "wb");
-        if (created) {
-            fclose(created);
-            return path;
-        }
+    LOG_INFO(InfoText("creating path").addValue("path", path.getNative()));
+    std::string reason;
+    try {
+        FileSys::createPath(path.getNative());
+    } catch (const BaseException &e) {
+        reason = e.what();
     }
-    return dataSystemPath(file);
+    FILE *created = fopen(path.getNative().c_str(), "wb");
+    if (!created) {
+        InfoText info("cannot write file");
+        info.addValue("file", path.getNative());
+        info.addValue("stderror", strerror(errno));
+        if (!reason.empty()) {
+            info.addValue("reason", reason);
+        }
+        throw PathException(info);
+    }
+    fclose(created);
+    return path;
 }
 
 std::string Path::localizePath(const std::string &file)

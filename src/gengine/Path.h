@@ -13,7 +13,6 @@ class Path {
     private:
         std::string m_path;
         explicit Path(const std::string &native) : m_path(native) {}
-        static Path dataPath(const std::string &file, bool writeable);
     public:
         /** The name as it is on disk. */
         static Path nativePath(const std::string &native) { return Path(native); }
@@ -26,7 +25,9 @@ class Path {
         static Path dataReadPath(const std::string &file);
         /**
          * The file to write: an existing user file, or a new empty one with its
-         * directories; the system path only when the user file cannot be made.
+         * directories. Writes never go anywhere else (least of all into the
+         * system data): throws PathException "cannot write file" when the
+         * user file cannot be made.
          */
         static Path dataWritePath(const std::string &file);
 

@@ -2,11 +2,13 @@
 
 #include "gengine/AgentPack.h"
 #include "gengine/DisplayScale.h"
+#include "gengine/Log.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SDLException.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
+#include "gengine/TextTool.h"
 
 #include "SDL_image.h"
 
@@ -84,8 +86,18 @@ void VideoAgent::setIcon(const Path &file)
 void VideoAgent::initVideoMode()
 {
     OptionAgent *options = OptionAgent::instance();
-    const int width = options->getInt("screen_width", 800);
-    const int height = options->getInt("screen_height", 480);
+    int width = options->getInt("screen_width", DEFAULT_WIDTH);
+    int height = options->getInt("screen_height", DEFAULT_HEIGHT);
+    if (width <= 0 || height <= 0 || width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE) {
+        // The player's configuration may hold anything: play on at the default size.
+        LOG_WARNING(InfoText("bad screen size, the default is used")
+                .addValue("width", options->getParam("screen_width"))
+                .addValue("height", options->getParam("screen_height"))
+                .addValue("default", TextTool::toText(DEFAULT_WIDTH) + "x"
+                        + TextTool::toText(DEFAULT_HEIGHT)));
+        width = DEFAULT_WIDTH;
+        height = DEFAULT_HEIGHT;
+    }
     const std::string caption = options->getParam("caption", "A game");
     SDL_WM_SetCaption(caption.c_str(), NULL);
     if (!m_screen || m_screen->w != width || m_screen->h != height) {

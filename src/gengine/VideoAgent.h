@@ -21,6 +21,9 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
     public:
         static constexpr int DISPLAY_BPP = 16;
         static constexpr int MAX_SCREEN_SIDE = 4096;
+        /** The logical screen size when "screen_width" and "screen_height" are unset or bad. */
+        static constexpr int DEFAULT_WIDTH = 800;
+        static constexpr int DEFAULT_HEIGHT = 480;
     private:
         SDL_Surface *m_screen;
         SDL_Surface *m_display;

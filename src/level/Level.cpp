@@ -248,6 +248,12 @@ void Level::finishLevel()
 
 void Level::createRoom(int w, int h, const std::string &picture)
 {
+    if (hasRoom()) {
+        throw LogicException(InfoText("room is already created").addValue("codename", m_codename));
+    }
+    if (w < 1 || h < 1) {
+        throw LayoutException(InfoText("bad room size").addValue("w", w).addValue("h", h));
+    }
     std::unique_ptr<Room> room(new Room(w, h, picture, m_lock.get(), m_levelScript.get()));
     View *view = new View(room.get(), picture);
     room->takeMedia(view);

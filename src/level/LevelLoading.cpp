@@ -22,6 +22,11 @@ void LevelLoading::reset()
 
 void LevelLoading::loadMoves(const std::string &moves)
 {
+    if (moves.size() > MAX_MOVES) {
+        throw LoadException(InfoText("too many moves to load")
+                .addValue("moves", static_cast<long long>(moves.size()))
+                .addValue("limit", static_cast<long long>(MAX_MOVES)));
+    }
     m_moves = moves;
     std::string::size_type speed = moves.size() / 150;
     m_speed = static_cast<int>(std::min<std::string::size_type>(std::max<std::string::size_type>(speed, 5), 50));

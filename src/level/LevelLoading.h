@@ -4,7 +4,8 @@
 // Replays a moves string into the room, some moves per round: quickly when
 // a saved game is loaded, one move per round when a solution is shown
 // (replay mode, which never ends by itself and lets the room settle once
-// the moves are used up).
+// the moves are used up). A saved game holds at most MAX_MOVES moves: more
+// would take the keys away from the player for minutes while they load.
 
 #include "gengine/NoCopy.h"
 
@@ -20,11 +21,17 @@ class LevelLoading : public NoCopy {
         std::string m_moves;
         const RoomAccess *m_access;
     public:
+        /** The most moves a saved game may hold; about 20 seconds of loading. */
+        static const std::string::size_type MAX_MOVES = 10000;
+
         explicit LevelLoading(const RoomAccess *access);
 
         void reset();
         bool isLoading() const { return !m_moves.empty() || m_replayMode; }
-        /** Loads moves at len / 150 moves per round, at least 5 and at most 50. */
+        /**
+         * Loads moves at len / 150 moves per round, at least 5 and at most 50.
+         * Throws LoadException "too many moves to load" beyond MAX_MOVES.
+         */
         void loadMoves(const std::string &moves);
         /** Shows moves one per round and stays in replay mode until reset. */
         void loadReplay(const std::string &moves);

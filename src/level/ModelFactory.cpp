@@ -6,6 +6,8 @@
 #include "level/Unit.h"
 #include "gengine/BaseException.h"
 
+#include <memory>
+
 namespace {
 
 bool startsWith(const std::string &text, const char *prefix)
@@ -24,7 +26,12 @@ Cube *ModelFactory::createModel(const std::string &kind, const V2 &loc, const st
     Cube::eWeight power;
     bool alive;
     kindToWeight(kind, &weight, &power, &alive);
-    return new Cube(loc, weight, power, alive, new Shape(shape));
+    std::unique_ptr<Shape> cells(new Shape(shape));
+    if (alive && cells->begin() == cells->end()) {
+        // A fish without cells could never be seen, moved or saved.
+        throw LayoutException(InfoText("fish has an empty shape").addValue("kind", kind));
+    }
+    return new Cube(loc, weight, power, alive, cells.release());
 }
 
 void ModelFactory::kindToWeight(const std::string &kind,

@@ -28,7 +28,9 @@ Rules::~Rules()
 void Rules::takeField(Field *field)
 {
     const V2 loc = m_model->getLoc();
-    if (std::abs(loc.getX()) > MAX_COORD || std::abs(loc.getY()) > MAX_COORD) {
+    // Both bounds: the magnitude of INT_MIN is no int.
+    if (loc.getX() < -MAX_COORD || loc.getX() > MAX_COORD
+            || loc.getY() < -MAX_COORD || loc.getY() > MAX_COORD) {
         throw LayoutException(InfoText("bad location")
                 .addValue("model", m_model->toString()));
     }

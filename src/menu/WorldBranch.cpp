@@ -160,6 +160,12 @@ void WorldBranch::addNode(const std::string &parent, const std::string &codename
 
 void WorldBranch::takeNode(const std::string &parent, LevelNode *node)
 {
+    // Solutions, saved games and best counts are kept by code name.
+    if ((m_root && m_root->findNamed(node->getCodename()))
+            || (m_ending && m_ending->getCodename() == node->getCodename())) {
+        throw LogicException(InfoText("level code name is used twice")
+                .addValue("codename", node->getCodename()));
+    }
     if (parent.empty()) {
         if (m_root) {
             throw LogicException(InfoText("there is a one root node already")
@@ -188,6 +194,9 @@ void WorldBranch::takeNode(const std::string &parent, LevelNode *node)
 void WorldBranch::setEnding(const std::string &codename, const std::string &datafile,
         const std::string &poster)
 {
+    if (m_root && m_root->findNamed(codename)) {
+        throw LogicException(InfoText("level code name is used twice").addValue("codename", codename));
+    }
     delete m_ending;
     m_ending = nullptr;
     m_ending = new LevelNode(codename, Path::dataReadPath(datafile), V2(-1, -1), poster);

@@ -49,6 +49,27 @@ TEST(WriteLog, FiltersByLevelAndNamesEachLevel)
     }
 }
 
+TEST(WriteLog, OneRecordIsOneLineWhateverItsValuesHold)
+{
+    struct Case { std::string value; const char *written; };
+    const Case cases[] = {
+        {"plain text \xc5\xbe", "plain text \xc5\xbe"},
+        {"two\nlines", "two\\nlines"},
+        {std::string("cut\0here", 8), "cut\\x00here"},
+        {"tab\tand\rreturn", "tab\\tand\\rreturn"},
+        {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+        {"back\\slash\\n", "back\\\\slash\\\\n"},
+    };
+    LogLevelGuard guard;
+    setLogLevel(LOG_LEVEL_WARNING);
+    for (const Case &c : cases) {
+        testing::internal::CaptureStderr();
+        writeLog(LOG_LEVEL_WARNING, "src/x", 1, InfoText("bad").addValue("v", c.value));
+        EXPECT_EQ(std::string("src/x:1: WARNING bad; v='") + c.written + "'\n",
+                  testing::internal::GetCapturedStderr());
+    }
+}
+
 TEST(WriteLog, MacroNamesTheSourceFileWithoutRootOrExtension)
 {
     EXPECT_EQ("tests/gengine/LogTest", logSourceName(__FILE__));

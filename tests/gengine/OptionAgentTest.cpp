@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -214,6 +215,26 @@ TEST(OptionAgentStore, KeepsABackupOfAnUnreadableFile)
     EXPECT_TRUE(contains(log, "WARNING unreadable config kept as backup; file='" + file +
                                   "'; backup='" + file + ".bak'\n"))
         << log;
+}
+
+TEST(OptionAgentStore, AnUnwritableUserDirectoryIsWarnedOfOnceAndNothingIsWrittenElsewhere)
+{
+    EngineCore core;
+    core.dir.write("blocker", "not a directory");
+    core.options()->setParam("userdir", core.dir.file("blocker"));
+    std::string log = captureLog([&]() {
+        core.options()->storeParam("playtime", 5);
+        core.options()->storeParam("lang", "cs");
+    }, LOG_LEVEL_WARNING);
+    EXPECT_EQ(0u, log.find("src/gengine/OptionAgent:")) << log;
+    EXPECT_TRUE(contains(log, "WARNING options are not saved, the game goes on without saving them; "
+                              "error='cannot write file; file='" + core.dir.file("blocker")))
+        << log;
+    EXPECT_EQ(1u, std::count(log.begin(), log.end(), '\n')) << log;
+    EXPECT_EQ(5, core.options()->getInt("playtime", 0));
+    EXPECT_EQ("cs", core.options()->getParam("lang"));
+    EXPECT_FALSE(core.dir.exists("system/script"));
+    EXPECT_EQ("not a directory", core.dir.read("blocker"));
 }
 
 TEST(OptionAgentStore, UnwritableFileLeavesTheValueChangedInMemory)

@@ -87,16 +87,25 @@ TEST(Path, WritePathCreatesTheUserTreeAndAnEmptyFileOnce)
     EXPECT_FALSE(contains(log, "creating path")) << log;
 }
 
-TEST(Path, WritePathFallsBackToTheSystemPathWhenTheUserTreeCannotBeMade)
+TEST(Path, WritePathNeverLeavesTheUserTree)
 {
+    // A plain file where the user directory or one of its folders should be.
     EngineCore core;
     core.dir.write("blocker", "a file where a directory should be");
-    core.options()->setParam("userdir", core.dir.file("blocker/user"));
-    Path path = Path::nativePath("");
-    std::string log = captureLog([&]() { path = Path::dataWritePath("saves/x.lua"); },
-                                 LOG_LEVEL_WARNING);
-    EXPECT_EQ(core.dir.file("system/saves/x.lua"), path.getNative());
-    EXPECT_TRUE(contains(log, "WARNING cannot create dir; stderror='")) << log;
+    core.dir.write("user/saves", "a file where the saves folder should be");
+    for (const char *userdir : {"blocker", "blocker/user", "user"}) {
+        core.options()->setParam("userdir", core.dir.file(userdir));
+        std::string error = "(no failure)";
+        try {
+            Path::dataWritePath("saves/x.lua");
+        } catch (const PathException &e) {
+            error = e.what();
+        }
+        EXPECT_EQ(0u, error.find("cannot write file; file='" + core.dir.file(userdir)
+                                 + "/saves/x.lua'; stderror='")) << error;
+        EXPECT_FALSE(core.dir.exists("system/saves")) << userdir;
+    }
+    EXPECT_EQ("a file where a directory should be", core.dir.read("blocker"));
 }
 
 TEST(Path, EmptyDirectoriesResolveRelativeToTheCurrentDirectory)

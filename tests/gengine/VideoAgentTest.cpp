@@ -186,16 +186,23 @@ TEST_F(VideoAgentTest, OtherMessagesAreRejected)
     EXPECT_THROW(StringMsg("30video", "dostring", "fullscreen").send(), UnknownMsgException);
 }
 
-TEST_F(VideoAgentTest, UnusableScreenSizeIsRefusedAndTheOldSurfaceStays)
+TEST_F(VideoAgentTest, UnusableScreenSizeWarnsAndTheDefaultSizeIsUsed)
 {
     start();
-    SDL_Surface *first = video->getSurface();
-    const char *sizes[][2] = {{"0", "480"}, {"-640", "480"}, {"640", "100000"}};
+    const char *sizes[][2] = {{"0", "480"}, {"-640", "480"}, {"640", "100000"},
+                              {"-2147483648", "-2147483648"}};
     for (const auto &size : sizes) {
+        EngineCore::options()->setParam("screen_width", "320");
+        EngineCore::options()->setParam("screen_height", "240");
+        video->initVideoMode();
         EngineCore::options()->setParam("screen_width", size[0]);
         EngineCore::options()->setParam("screen_height", size[1]);
-        EXPECT_THROW(video->initVideoMode(), LogicException) << size[0] << "x" << size[1];
-        EXPECT_EQ(first, video->getSurface());
+        std::string log = testsupport::captureLog([&]() { video->initVideoMode(); }, LOG_LEVEL_WARNING);
+        EXPECT_TRUE(testsupport::contains(log, std::string("WARNING bad screen size, the default is used; width='")
+                                          + size[0] + "'; height='" + size[1] + "'; default='800x480'"))
+            << log;
+        EXPECT_EQ(800, video->getSurface()->w) << size[0] << "x" << size[1];
+        EXPECT_EQ(480, video->getSurface()->h);
     }
 }
 

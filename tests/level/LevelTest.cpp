@@ -282,4 +282,34 @@ TEST_F(LevelPlay, RunawaySavedGamesAndSolutionsEndWithAWarningOrError)
     EXPECT_EQ(loop, LevelEnv::readFile(userDir() + "/solved/open.lua"));
 }
 
+
+TEST_F(LevelPlay, RoomsAndModelsAtTheEdgesAreRefusedWithClearErrors)
+{
+    struct Case { const char *script; const char *error; };
+    const Case cases[] = {
+        {"level_createRoom(0, 0, '')", "bad room size; w=0; h=0"},
+        {"level_createRoom(5, 0, '')", "bad room size; w=5; h=0"},
+        {"level_createRoom(3, 3, '')\nlevel_createRoom(4, 4, '')", "room is already created"},
+        {"level_createRoom(3, 3, '')\ngame_addModel('fish_small', 1, 1, '')", "fish has an empty shape"},
+        {"level_createRoom(3, 3, '')\ngame_addModel('fish_big', 1, 1, '...\\n..')", "fish has an empty shape"},
+        {"level_createRoom(3, 3, '')\ngame_addModel('item_light', -2147483648, 0, 'X')", "bad location"},
+        {"level_createRoom(3, 3, '')\ngame_addModel('item_light', 0, -2147483648, 'X')", "bad location"},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        std::string said = outcomeOf([&]() {
+            startLevel("edge" + std::to_string(++number), c.script);
+            cycles(1);
+        });
+        EXPECT_TRUE(testsupport::contains(said, c.error)) << c.script << "\n" << said;
+        // Only the bottom state stays for the next case.
+        outcomeOf([&]() {
+            while (m_manager->size() > 1) {
+                m_manager->popState(m_manager->top());
+            }
+            m_manager->updateGame();
+        });
+    }
+}
+
 }

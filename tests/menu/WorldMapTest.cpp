@@ -309,6 +309,10 @@ TEST_F(WorldMapTest, BadMapScriptsAreRefused)
         {"branch_addNode('', 'a', 'a.lua', 1, 1)\nnode_bestSolution('a', 'many', 'Bo')", "number expected"},
         {"branch_setEnding('end')", "string expected"},
         {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nwhile true do end", "script runs too long"},
+        {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nbranch_addNode('a', 'b', 'b.lua', 1, 1, false)\n"
+         "branch_addNode('b', 'a', 'c.lua', 1, 1, false)", "level code name is used twice; codename='a'"},
+        {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nbranch_setEnding('a', 'e.lua')",
+            "level code name is used twice; codename='a'"},
     };
     for (const Case &c : cases) {
         std::string error;

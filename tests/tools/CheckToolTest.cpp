@@ -124,6 +124,12 @@ TEST_F(CheckTool, AWorldMapThatCannotBeReadGivesStatusTwo)
         {"branch_addNode('', 'a', 'levels/a.lua', 1, 1, false)\nnode_bestSolution('q', 1, 'us')\n",
             "there is no such node"},
         {"branch_addNode('', 'a', 'levels/a.lua', 'x', 1, false)\n", "bad argument #4"},
+        {"branch_addNode('', 'a', 'levels/a.lua', 1, 1, false)\nbranch_addNode('a', 'a', 'levels/b.lua', 1, 1, false)\n",
+            "level code name is used twice; codename='a'"},
+        {"branch_addNode('', 'a', 'levels/a.lua', 1, 1, false)\nbranch_setEnding('a', 'levels/b.lua')\n",
+            "level code name is used twice; codename='a'"},
+        {"branch_setEnding('a', 'levels/b.lua')\nbranch_addNode('', 'a', 'levels/a.lua', 1, 1, false)\n",
+            "level code name is used twice; codename='a'"},
     };
     for (const Case &c : cases) {
         writeFile("script/worldmap.lua", c.map);

@@ -49,6 +49,51 @@ TEST_F(ReplayTool, ReadsMovesFromStandardInputAndTakesAnyCodename)
     EXPECT_TRUE(has(result.out, "\"codename\": \"a]]\\\"b\"")) << result.out;
 }
 
+/** Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates). */
+bool isUtf8(const std::string &text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3
+            : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        unsigned code = length == 1 ? c : c & (0x7f >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3f);
+        }
+        const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST_F(ReplayTool, TheReportStaysValidUtf8WhateverBytesItQuotes)
+{
+    std::string level = writeFile("exit.lua", EXIT_LEVEL);
+    struct Case { std::string codename; std::string moves; const char *part; };
+    const Case cases[] = {
+        {"caf\xc3\xa9", "rr\xff", "\"codename\": \"caf\xc3\xa9\""},
+        {"a\xff\xfe", "r", "\"codename\": \"a\\u00ff\\u00fe\""},
+        {"x", "\xe2\x82", "move='\\u00e2"},
+        {"over\xc0\xaf", "\xed\xa0\x80", "\"codename\": \"over\\u00c0\\u00af\""},
+    };
+    for (const Case &c : cases) {
+        Result result = run("replay --codename '" + c.codename + "' --systemdir " + m_dir + " " + level
+                + " -", c.moves);
+        EXPECT_TRUE(isUtf8(result.out)) << result.out;
+        EXPECT_TRUE(has(result.out, c.part)) << result.out;
+    }
+}
+
 TEST_F(ReplayTool, BadLevelsAndUsageErrorsGiveStatusTwo)
 {
     std::string broken = writeFile("broken.lua", "level_createRoom(3, 3, '')\nerror('no such thing')\n");

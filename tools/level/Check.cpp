@@ -123,6 +123,14 @@ void MapReader::addNode(const std::string &parent, const std::string &codename, 
                     .addValue("parent", parent).addValue("new_node", codename));
         }
     }
+    for (const MapLevel &level : m_levels) {
+        if (level.codename == codename) {
+            throw LogicException(InfoText("level code name is used twice").addValue("codename", codename));
+        }
+    }
+    if (m_hasEnding && m_ending.codename == codename) {
+        throw LogicException(InfoText("level code name is used twice").addValue("codename", codename));
+    }
     MapLevel level;
     level.codename = codename;
     level.datafile = datafile;
@@ -131,6 +139,11 @@ void MapReader::addNode(const std::string &parent, const std::string &codename, 
 
 void MapReader::setEnding(const std::string &codename, const std::string &datafile)
 {
+    for (const MapLevel &level : m_levels) {
+        if (level.codename == codename) {
+            throw LogicException(InfoText("level code name is used twice").addValue("codename", codename));
+        }
+    }
     m_hasEnding = true;
     m_ending = MapLevel();
     m_ending.codename = codename;
