@@ -14,6 +14,7 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 // Nothing in this file that runs inside Lua (the tasks handed to lua_cpcall,
 // the hook, the loaders and the functions scripts call) has a C++ object
@@ -295,6 +296,16 @@ std::string errorText(lua_State *L)
     return "(error with no message)";
 }
 
+/** Processor time of this thread: a busy machine does not shorten a script's time. */
+double threadSeconds()
+{
+    struct timespec now;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /** The engine's name of a chunk it ran: the file, or the first line of code. */
 std::string shortChunkName(const std::string &chunk)
 {
@@ -309,7 +320,7 @@ std::string shortChunkName(const std::string &chunk)
 
 ScriptState::ScriptState()
     : m_state(nullptr), m_handlerRef(LUA_NOREF), m_chunkRef(LUA_NOREF), m_depth(0), m_budget(g_newStateBudget),
-      m_spent(0), m_stopsAtStart(0), m_overBudget(false), m_stopped(false), m_memory(0)
+      m_spent(0), m_timeLimit(DEFAULT_TIME_LIMIT), m_startTime(0.0), m_stopsAtStart(0), m_overBudget(false), m_stopped(false), m_memory(0)
 {
     m_state = lua_newstate(allocate, this);
     if (!m_state) {
@@ -367,7 +378,8 @@ void ScriptState::countHook(lua_State *L, lua_Debug *)
     if (StopSignal::count() != state->m_stopsAtStart) {
         state->m_stopped = true;
         reason = "script stopped";
-    } else if (state->m_spent > state->m_budget) {
+    } else if (state->m_spent > state->m_budget
+            || threadSeconds() - state->m_startTime > state->m_timeLimit) {
         state->m_overBudget = true;
         reason = "script runs too long";
     }
@@ -387,6 +399,7 @@ void ScriptState::beginCall()
 {
     if (m_depth++ == 0) {
         m_spent = 0;
+        m_startTime = threadSeconds();
         m_stopsAtStart = StopSignal::count();
         m_overBudget = false;
         m_stopped = false;

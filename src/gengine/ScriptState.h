@@ -11,8 +11,8 @@
 // - no Lua API call that may raise runs outside a protected call, so Lua
 //   never panics (the handler lives in the registry, where no script reaches);
 // - every call from the engine into Lua has an instruction budget (what a
-//   script allocates counts too): a script that exceeds it fails with
-//   "script runs too long", and one running when a stop signal arrives fails
+//   script allocates counts too) and a limit of processor time: a script
+//   that exceeds either fails with "script runs too long", and one running when a stop signal arrives fails
 //   with "script stopped" (StopSignal);
 // - a state holds at most a fixed amount of memory;
 // - chunks are loaded as text only: a precompiled chunk (Lua's byte code is
@@ -39,6 +39,8 @@ class ScriptState : public NoCopy {
         int m_depth;
         long long m_budget;
         long long m_spent;
+        double m_timeLimit;
+        double m_startTime;
         int m_stopsAtStart;
         bool m_overBudget;
         bool m_stopped;
@@ -82,6 +84,13 @@ class ScriptState : public NoCopy {
         lua_State *getState() const { return m_state; }
         /** Instructions each later call from the engine may run. */
         void setBudget(long long instructions) { m_budget = instructions; }
+        /**
+         * Seconds of processor time each later call from the engine may take:
+         * a backstop for loops whose time goes into library functions (which
+         * run no counted instructions), far above any real script.
+         */
+        void setTimeLimit(double seconds) { m_timeLimit = seconds; }
+        static constexpr double DEFAULT_TIME_LIMIT = 20.0;
         /** The budget of states created from now on (DEFAULT_BUDGET at start). */
         static void setNewStateBudget(long long instructions);
 

@@ -309,6 +309,18 @@ TEST(ProgramStartUp, FailingInitScriptIsAnErrorButStillShutsDown)
 }
 
 
+TEST(ProgramStartUp, ARunawayInitScriptIsAnErrorButStillShutsDown)
+{
+    TempDir dir;
+    dir.write("data/script/init.lua", "setParam('x', '1')\nwhile true do end\n");
+    ProgramRun run = runProgram(dir, {"systemdir=data", "loglevel=7"});
+    EXPECT_EQ(1, run.status);
+    EXPECT_TRUE(contains(run.err, "ERROR script failure; error='data/script/init.lua:2: script runs too long"))
+        << run.err;
+    EXPECT_TRUE(contains(run.err, "script='data/script/init.lua'")) << run.err;
+    EXPECT_TRUE(contains(run.err, "DEBUG shutdown; name='10messager'")) << run.err;
+}
+
 TEST(ProgramStartUp, TerminationAndInterruptQuitInOrderAndKeepThePlaytime)
 {
     for (int signalNumber : {SIGTERM, SIGINT}) {

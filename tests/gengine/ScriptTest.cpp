@@ -320,7 +320,6 @@ TEST(ScriptLimits, RunawayScriptsEndWithAnErrorThatNamesThem)
         "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
         "local co = coroutine.wrap(function() while true do coroutine.yield() end end) while true do co() end",
         "while true do file_include(again) end",
-        "while true do local s = string.rep('x', 100000) end",
     };
     for (const char *loop : loops) {
         Scripter scripter;
@@ -332,6 +331,25 @@ TEST(ScriptLimits, RunawayScriptsEndWithAnErrorThatNamesThem)
         // The state is usable again, with a fresh budget.
         scripter.doString("for i = 1, 1000 do end ok = true");
     }
+}
+
+TEST(ScriptLimits, LoopsWhoseTimeGoesIntoLibraryFunctionsAreLimitedToo)
+{
+    // The same string again and again: Lua keeps one copy, so nothing is
+    // allocated and few instructions run, but each call takes a while.
+    ScriptState state;
+    state.setTimeLimit(0.3);
+    const std::string text = failureText([&]() {
+        state.doString("while true do local s = string.rep('x', 100000) end");
+    });
+    EXPECT_TRUE(contains(text, "script runs too long")) << text;
+    // Building ever new strings counts against the instruction budget as well.
+    state.setTimeLimit(ScriptState::DEFAULT_TIME_LIMIT);
+    state.setBudget(1000 * 1000);
+    const std::string growing = failureText([&]() {
+        state.doString("local i = 0 while true do i = i + 1 local s = string.rep('x', 50000) .. i end");
+    });
+    EXPECT_TRUE(contains(growing, "script runs too long")) << growing;
 }
 
 TEST(ScriptLimits, TheBudgetIsFarAboveRealWork)
