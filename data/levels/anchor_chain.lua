@@ -57,12 +57,12 @@ lib.addDialogs{
      sound = {en = "sound/speech/anchor_chain/small_chain__en.ogg", cs = "sound/speech/anchor_chain/small_chain__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("big"), "big_anchor"},
         {lib.model("small"), "small_pit"},
         {lib.model("big"), "big_steel"},
         {lib.model("small"), "small_chain"},
     }
-end
+end)
