@@ -54,12 +54,12 @@ lib.addDialogs{
      sound = {en = "sound/speech/crate_stairs/small_last__en.ogg", cs = "sound/speech/crate_stairs/small_last__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_crates"},
         {lib.model("small"), "small_shaft"},
         {lib.model("small"), "small_pockets"},
         {lib.model("small"), "small_last"},
     }
-end
+end)

@@ -54,12 +54,12 @@ lib.addDialogs{
      sound = {en = "sound/speech/full_drain/big_pit__en.ogg", cs = "sound/speech/full_drain/big_pit__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_outlet"},
         {lib.model("big"), "big_crate"},
         {lib.model("small"), "small_push"},
         {lib.model("big"), "big_pit"},
     }
-end
+end)

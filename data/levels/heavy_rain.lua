@@ -56,12 +56,12 @@ lib.addDialogs{
      sound = {en = "sound/speech/heavy_rain/small_left__en.ogg", cs = "sound/speech/heavy_rain/small_left__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("big"), "big_steel"},
         {lib.model("small"), "small_below"},
         {lib.model("big"), "big_right"},
         {lib.model("small"), "small_left"},
     }
-end
+end)

@@ -49,12 +49,12 @@ lib.addDialogs{
      sound = {en = "sound/speech/narrow_ways/small_alone__en.ogg", cs = "sound/speech/narrow_ways/small_alone__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_dark"},
         {lib.model("small"), "small_shell"},
         {lib.model("small"), "small_down"},
         {lib.model("small"), "small_alone"},
     }
-end
+end)
