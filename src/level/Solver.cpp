@@ -455,10 +455,16 @@ Solver::Result Solver::solve(const Limits &limits)
             stopped = true;
             break;
         }
-        if ((result.expanded & 63) == 0 && limits.maxSeconds > 0
-                && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds) {
-            stopped = true;
-            break;
+        if ((result.expanded & 63) == 0) {
+            if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
+                stopped = true;
+                break;
+            }
+            if (limits.maxSeconds > 0
+                    && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds) {
+                stopped = true;
+                break;
+            }
         }
         if (m_stored >= MAX_STORED - m_symbols.size()) {
             stopped = true;

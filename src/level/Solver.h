@@ -16,6 +16,7 @@
 
 #include "level/RoomState.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class Solver {
             long long maxStates = 1000000;
             /** Seconds after which the search stops; 0 or less for no limit. */
             double maxSeconds = 50.0;
+            /** Set from another thread to stop the search as a limit would; null for none. */
+            const std::atomic<bool> *cancel = nullptr;
         };
         struct Result {
             bool solved = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -201,6 +202,14 @@ TEST(Solver, LimitsStopTheSearchWithoutClaimingAProof)
     EXPECT_FALSE(result.solved);
     EXPECT_FALSE(result.exhausted);
     EXPECT_EQ(10, result.expanded);
+    // A cancel flag set before the search stops it at its first check.
+    std::atomic<bool> cancelled(true);
+    Solver::Limits cancel;
+    cancel.cancel = &cancelled;
+    const Solver::Result stopped = solveRoom(room, {{"s", "goal_escape"}}, cancel);
+    EXPECT_FALSE(stopped.solved);
+    EXPECT_FALSE(stopped.exhausted);
+    EXPECT_EQ(0, stopped.expanded);
     Solver::Limits none;
     none.maxStates = 0;
     none.maxSeconds = 0;

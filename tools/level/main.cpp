@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "Replay.h"
 #include "Solve.h"
+#include "Visit.h"
 
 #include "gengine/Log.h"
 
@@ -20,6 +21,7 @@ const char *help()
            "  replay   replay a moves string in a level and report the room\n"
            "  solve    search a shortest solution of a level\n"
            "  check    replay the reference solution of every level of the world map\n"
+           "  visit    show what a level plans on entry and after undo, load and restart\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
 }
 
@@ -33,7 +35,8 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Check::usage();
+        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Check::usage()
+                  << "\n" << Visit::usage();
         return 0;
     }
     std::string command = args[0];
@@ -65,6 +68,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Check::run(args, argv[0]);
+        }
+        if (command == "visit") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Visit::usage();
+                    return 0;
+                }
+            }
+            return Visit::run(args, argv[0]);
         }
     } catch (const std::exception &e) {
         LOG_ERROR(InfoText(e.what()));
