@@ -4,6 +4,7 @@
 #include "Replay.h"
 #include "Solve.h"
 #include "Stats.h"
+#include "Visit.h"
 
 #include "gengine/Log.h"
 
@@ -22,6 +23,7 @@ const char *help()
            "  solve    search a shortest solution of a level\n"
            "  stats    count a level's states, shortest solutions and dead ends\n"
            "  check    replay the reference solution of every level of the world map\n"
+           "  visit    show what a level plans on entry and after undo, load and restart\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
 }
 
@@ -35,8 +37,8 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Stats::usage() << "\n"
-            << Check::usage();
+        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Stats::usage()
+                  << "\n" << Check::usage() << "\n" << Visit::usage();
         return 0;
     }
     std::string command = args[0];
@@ -77,6 +79,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Check::run(args, argv[0]);
+        }
+        if (command == "visit") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Visit::usage();
+                    return 0;
+                }
+            }
+            return Visit::run(args, argv[0]);
         }
     } catch (const std::exception &e) {
         LOG_ERROR(InfoText(e.what()));
