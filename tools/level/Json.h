@@ -14,6 +14,8 @@ class Json {
         /** A JSON string literal of the text; well-formed UTF-8 passes as it is. */
         static std::string quote(const std::string &text);
         static const char *boolean(bool value) { return value ? "true" : "false"; }
+        /** A number with the given digits after the point. */
+        static std::string fixed(double value, int digits);
 };
 
 #endif
