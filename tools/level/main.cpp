@@ -1,6 +1,7 @@
 // tidepool-level: tools for level authors, one subcommand each.
 
 #include "Check.h"
+#include "Hint.h"
 #include "Replay.h"
 #include "Solve.h"
 
@@ -19,6 +20,7 @@ const char *help()
            "Commands:\n"
            "  replay   replay a moves string in a level and report the room\n"
            "  solve    search a shortest solution of a level\n"
+           "  hint     what to do next from a position: the next move, or how far to undo\n"
            "  check    replay the reference solution of every level of the world map\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
 }
@@ -33,7 +35,8 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Check::usage();
+        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Hint::usage()
+            << "\n" << Check::usage();
         return 0;
     }
     std::string command = args[0];
@@ -56,6 +59,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Solve::run(args, argv[0]);
+        }
+        if (command == "hint") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Hint::usage();
+                    return 0;
+                }
+            }
+            return Hint::run(args, argv[0]);
         }
         if (command == "check") {
             for (const std::string &arg : args) {
