@@ -37,7 +37,7 @@ void HintFinder::placeAt(const std::string &moves, size_t count)
     }
 }
 
-HintFinder::Answer HintFinder::find(const std::string &moves, const Solver::Limits &limits)
+HintFinder::Answer HintFinder::find(const std::string &moves, const Solver::Limits &limits, bool lookBack)
 {
     typedef std::chrono::steady_clock Clock;
     const Clock::time_point started = Clock::now();
@@ -75,6 +75,9 @@ HintFinder::Answer HintFinder::find(const std::string &moves, const Solver::Limi
     }
     answer.verdict = UNSOLVABLE;
     answer.exhausted = true;
+    if (!lookBack) {
+        return answer;
+    }
     // Step back one symbol at a time: the first position that still has a
     // solution is the nearest one, and everything between was proven lost.
     for (size_t back = 1; back <= moves.size(); ++back) {

@@ -67,9 +67,11 @@ class HintFinder {
         /**
          * The answer for the position after moves. The limits bound all the
          * searches together: the one from the position and those behind it.
-         * Throws what a room that cannot be replayed throws (LoadException).
+         * Without lookBack an unsolvable position is answered without
+         * looking for the way back (undo stays -1). Throws what a room that
+         * cannot be replayed throws (LoadException).
          */
-        Answer find(const std::string &moves, const Solver::Limits &limits);
+        Answer find(const std::string &moves, const Solver::Limits &limits, bool lookBack = true);
 };
 
 #endif
