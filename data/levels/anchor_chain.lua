@@ -44,10 +44,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/anchor_chain/small_lower__en.ogg", cs = "sound/speech/anchor_chain/small_lower__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("big"), "big_anchor"},
         {lib.model("small"), "small_lower"},
     }
-end
+end)

@@ -40,6 +40,7 @@ label("help",
     "Minus: undo, plus: redo\n" ..
     "Backspace: restart the level\n" ..
     "F2: save, F3: load, F5: moves\n" ..
+    "H: a hint from here\n" ..
     "F6: subtitles, F10: options\n" ..
     "F11: full screen, Shift: faster\n" ..
     "Esc: leave the level\n" ..
@@ -50,7 +51,34 @@ label("help",
     "Minus: zpět, plus: znovu\n" ..
     "Backspace: hrát od začátku\n" ..
     "F2: uložit, F3: nahrát, F5: tahy\n" ..
+    "H: nápověda odsud\n" ..
     "F6: titulky, F10: volby\n" ..
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
     "Stiskni libovolnou klávesu")
+
+-- Notices over a level.  Short lines: the notice shrinks its font to fit
+-- the room, and the smallest rooms are 240 pixels wide.
+label("level_fish_dead",
+    "A fish has died.\n" ..
+    "Backspace: start again\n" ..
+    "Minus: undo the last move",
+    "Ryba zahynula.\n" ..
+    "Backspace: hrát od začátku\n" ..
+    "Minus: vrátit poslední tah")
+label("level_load_failed",
+    "The saved game cannot be loaded.",
+    "Uloženou hru nelze nahrát.")
+label("level_cannot_start",
+    "This level cannot be started.",
+    "Tuto úroveň nelze spustit.")
+
+-- The hint key in a level: the line over the room while the fish think and
+-- then their answer.  "%1" is the number of moves.
+label("hint_searching", "The fish are thinking...", "Ryby přemýšlejí...")
+label("hint_moves", "%1 moves to go", "Zbývá tahů: %1")
+label("hint_undo", "No way out from here - undo %1 moves", "Odtud cesta nevede - vrať zpět tahů: %1")
+label("hint_lost", "No way out from here", "Odtud cesta nevede")
+label("hint_far", "Too far to see from here", "Tak daleko odsud nedohlédneme")
+-- The pedometer, under the comparison, when hints helped the stored solution.
+label("solver_hints", "Hints used: %1", "Použité nápovědy: %1")

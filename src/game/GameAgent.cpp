@@ -1,11 +1,9 @@
 #include "game/GameAgent.h"
 
 #include "menu/DemoMode.h"
-#include "menu/Labels.h"
 #include "menu/MenuHelp.h"
 #include "menu/MenuOptions.h"
 #include "menu/WorldMap.h"
-#include "level/LevelHint.h"
 #include "level/LevelStatus.h"
 #include "plan/GameInput.h"
 #include "plan/KeyConsole.h"
@@ -33,9 +31,6 @@ void GameAgent::ownInit()
     GameInput::setHelpMaker(MenuHelp::createState);
     GameInput::setMenuMaker(MenuOptions::createState);
     LevelStatus::setDemoMaker(DemoMode::makeDemo);
-    LevelHint::setLabelFinder([](const std::string &name, const std::vector<std::string> &args) {
-        return Labels(Path::dataReadPath("script/labels.lua")).getFormatted(name, args);
-    });
     StateInput::setConsoleMaker([]() -> GameState * { return new KeyConsole(); });
     pushFirstState();
     keyBinding();

@@ -27,6 +27,7 @@ class DescFinder;
 class LevelCountdown;
 class LevelHint;
 class LevelLoading;
+class LevelNotice;
 class LevelScript;
 class LevelStatus;
 class MultiDrawer;
@@ -51,6 +52,9 @@ class Level : public GameState, public CountAdvisor {
         bool m_unsavedPush;
         std::unique_ptr<MultiDrawer> m_roomView;
         std::unique_ptr<StatusDisplay> m_statusDisplay;
+        std::unique_ptr<LevelNotice> m_deathNotice;
+        std::unique_ptr<LevelNotice> m_notice;
+        bool m_deathNoted;
         std::unique_ptr<LevelHint> m_hint;
 
         void nextAction();
@@ -61,6 +65,7 @@ class Level : public GameState, public CountAdvisor {
         void undoStep();
         void finishLevel();
         void updateHint();
+        void noteDeath();
         void prepareScreen();
         void runLevelScript();
         std::string savedFile() const;
@@ -130,6 +135,10 @@ class Level : public GameState, public CountAdvisor {
         const RoundLock *getLock() const { return m_lock.get(); }
         const LevelCountdown *getCountdown() const { return m_countdown.get(); }
         const StatusDisplay *getStatusDisplay() const { return m_statusDisplay.get(); }
+        /** Shown while a fish is dead and the player has not acted yet. */
+        const LevelNotice *getDeathNotice() const { return m_deathNotice.get(); }
+        /** Short messages such as a saved game that failed to load. */
+        const LevelNotice *getNotice() const { return m_notice.get(); }
         const std::string &getCodename() const { return m_codename; }
 
         /**

@@ -4,10 +4,11 @@
 #include "level/Room.h"
 #include "level/RoomCopy.h"
 
+#include "gengine/BaseException.h"
+#include "gengine/Labels.h"
 #include "gengine/Log.h"
+#include "gengine/Path.h"
 #include "gengine/TextTool.h"
-
-LevelHint::t_labelFinder LevelHint::ms_labelFinder = nullptr;
 
 Solver::Limits LevelHint::hintLimits()
 {
@@ -28,14 +29,12 @@ Solver::Limits LevelHint::watchLimits()
 
 std::string LevelHint::label(const std::string &name, const std::vector<std::string> &args)
 {
-    if (ms_labelFinder) {
-        try {
-            return ms_labelFinder(name, args);
-        } catch (const std::exception &e) {
-            LOG_WARNING(InfoText(e.what()));
-        }
+    try {
+        return Labels(Path::dataReadPath("script/labels.lua")).getFormatted(name, args);
+    } catch (const BaseException &e) {
+        LOG_WARNING(e.info());
+        return "";
     }
-    return name;
 }
 
 LevelHint::LevelHint()

@@ -30,10 +30,7 @@ class LevelHint {
             SHOW_SEARCHING,
             SHOW_ANSWER
         };
-        /** The translated text of a label, %1... replaced by args[1]...; args[0] is unused. */
-        typedef std::string (*t_labelFinder)(const std::string &name, const std::vector<std::string> &args);
     private:
-        static t_labelFinder ms_labelFinder;
         std::unique_ptr<Room> m_start;
         std::unique_ptr<HintSearch> m_search;
         std::unique_ptr<HintSearch> m_watch;
@@ -59,8 +56,7 @@ class LevelHint {
         static Solver::Limits hintLimits();
         /** The watch after each move: small, so that it never keeps a core busy for long. */
         static Solver::Limits watchLimits();
-        /** Installs the labels (a higher layer has them); without, the label names are shown. */
-        static void setLabelFinder(t_labelFinder finder) { ms_labelFinder = finder; }
+        /** The label in the player's language, %1... replaced by args[1]...; "" (logged) when unreadable. */
         static std::string label(const std::string &name, const std::vector<std::string> &args);
 
         LevelHint();

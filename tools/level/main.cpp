@@ -4,6 +4,7 @@
 #include "Hint.h"
 #include "Replay.h"
 #include "Solve.h"
+#include "Visit.h"
 
 #include "gengine/Log.h"
 
@@ -22,6 +23,7 @@ const char *help()
            "  solve    search a shortest solution of a level\n"
            "  hint     what to do next from a position: the next move, or how far to undo\n"
            "  check    replay the reference solution of every level of the world map\n"
+           "  visit    show what a level plans on entry and after undo, load and restart\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
 }
 
@@ -36,7 +38,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Hint::usage()
-            << "\n" << Check::usage();
+                  << "\n" << Check::usage() << "\n" << Visit::usage();
         return 0;
     }
     std::string command = args[0];
@@ -77,6 +79,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Check::run(args, argv[0]);
+        }
+        if (command == "visit") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Visit::usage();
+                    return 0;
+                }
+            }
+            return Visit::run(args, argv[0]);
         }
     } catch (const std::exception &e) {
         LOG_ERROR(InfoText(e.what()));
