@@ -19,7 +19,7 @@
 
 namespace {
 
-const Uint32 MARK_COLOUR = 0xFFE040E0;
+const Uint32 MARK_COLOUR = 0xFFE040FF;
 
 Sint16 clip16(long long value)
 {

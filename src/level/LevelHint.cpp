@@ -39,7 +39,7 @@ std::string LevelHint::label(const std::string &name, const std::vector<std::str
 
 LevelHint::LevelHint()
     : m_start(), m_search(), m_watch(), m_show(SHOW_NOTHING), m_text(), m_answer(), m_answerMoves(),
-      m_watchedMoves(), m_lostKnown(false), m_lostMoves(), m_hintsUsed(0)
+      m_watchedMoves(), m_lostKnown(false), m_lostMoves(), m_hintsUsed(0), m_searchCycles(0)
 {
 }
 
@@ -88,6 +88,7 @@ bool LevelHint::ask(const Room &room)
         return false;
     }
     show(SHOW_SEARCHING);
+    m_searchCycles = 0;
     ++m_hintsUsed;
     return true;
 }
@@ -132,6 +133,11 @@ bool LevelHint::takeSearch(const std::string &moves)
     m_answer = m_search->getAnswer();
     m_answerMoves = moves;
     show(SHOW_ANSWER);
+    // The cycles the game ran meanwhile show that the search stalled none.
+    LOG_INFO(InfoText("hint answered")
+            .addValue("text", m_text)
+            .addValue("states", m_answer.states)
+            .addValue("cycles", m_searchCycles));
     m_search.reset();
     if (m_answer.verdict == HintFinder::UNSOLVABLE) {
         // The player has been told; the watch need not say it again.
@@ -164,6 +170,9 @@ bool LevelHint::takeWatch(const std::string &moves)
 bool LevelHint::update(const Room &room, bool watch)
 {
     const std::string &moves = room.getMoves();
+    if (m_search) {
+        ++m_searchCycles;
+    }
     takeSearch(moves);
     if (m_show == SHOW_ANSWER && moves != m_answerMoves) {
         show(SHOW_NOTHING);

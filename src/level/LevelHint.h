@@ -44,6 +44,8 @@ class LevelHint {
         /** A position proven lost: every position that begins with its moves is lost too. */
         std::string m_lostMoves;
         int m_hintsUsed;
+        /** Game cycles run while the hint search ran. */
+        long long m_searchCycles;
 
         void show(eShow what);
         std::string textOf() const;

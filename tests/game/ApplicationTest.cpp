@@ -166,7 +166,7 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     EXPECT_EQ(0, run.status);
     EXPECT_EQ("cache_images=''\nfullscreen=''\nlang='cs'\nloglevel='6'\nshow_steps=''\n"
               "sound=''\nsound_frequency=''\nspeech='de'\nsubtitles=''\nsystemdir=''\n"
-              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nworldmap=''\n\n",
+              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\nworldmap=''\n\n",
               run.out);
 }
 
