@@ -4,6 +4,7 @@
 #include "Hint.h"
 #include "Replay.h"
 #include "Solve.h"
+#include "Stats.h"
 #include "Visit.h"
 
 #include "gengine/Log.h"
@@ -22,6 +23,7 @@ const char *help()
            "  replay   replay a moves string in a level and report the room\n"
            "  solve    search a shortest solution of a level\n"
            "  hint     what to do next from a position: the next move, or how far to undo\n"
+           "  stats    count a level's states, shortest solutions and dead ends\n"
            "  check    replay the reference solution of every level of the world map\n"
            "  visit    show what a level plans on entry and after undo, load and restart\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
@@ -38,6 +40,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Hint::usage()
+                  << "\n" << Stats::usage()
                   << "\n" << Check::usage() << "\n" << Visit::usage();
         return 0;
     }
@@ -70,6 +73,14 @@ int main(int argc, char *argv[])
                 }
             }
             return Hint::run(args, argv[0]);
+        if (command == "stats") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Stats::usage();
+                    return 0;
+                }
+            }
+            return Stats::run(args, argv[0]);
         }
         if (command == "check") {
             for (const std::string &arg : args) {
