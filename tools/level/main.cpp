@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
                 }
             }
             return Hint::run(args, argv[0]);
+        }
         if (command == "stats") {
             for (const std::string &arg : args) {
                 if (arg == "--help" || arg == "-h") {
