@@ -142,6 +142,7 @@ const char *const HELP =
     "  userdir=<path>              Path to game data\n"
     "  volume_music=<number>       Music volume in percentage\n"
     "  volume_sound=<number>       Sound volume in percentage\n"
+    "  warn_stuck=<boolean>        The fish say when no way out is left (default=true)\n"
     "  worldmap=<string>           Path to the worldmap file\n";
 
 TEST(ProgramCommandLine, HelpAndVersionPrintTheirTextAndSucceed)

@@ -80,13 +80,22 @@ class HintWindow : public testing::Test {
                 found >> m_window;
             }
             ASSERT_FALSE(m_window.empty()) << "no game window:\n" << log();
+            // The map names the window once it is up.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::string map = xdotool(m_display, "getwindowname " + m_window);
             xdotool(m_display, "windowfocus --sync " + m_window);
             xdotool(m_display, "mousemove --window " + m_window + " 5 120");
-            xdotool(m_display, "key --window " + m_window + " Tab Return");
-            end = WallClock::now() + std::chrono::seconds(20);
-            while (xdotool(m_display, "getwindowname " + m_window) == map && WallClock::now() < end) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Keys pressed before the map listens are lost: press again until the level is on.
+            for (int attempt = 0; attempt < 5 && m_game.running()
+                    && xdotool(m_display, "getwindowname " + m_window) == map; ++attempt) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                xdotool(m_display, "key --window " + m_window + " Tab");
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                xdotool(m_display, "key --window " + m_window + " Return");
+                end = WallClock::now() + std::chrono::seconds(6);
+                while (xdotool(m_display, "getwindowname " + m_window) == map && WallClock::now() < end) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
             }
             ASSERT_NE(map, xdotool(m_display, "getwindowname " + m_window)) << log();
             // The room settles and its first picture is drawn.
