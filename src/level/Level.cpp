@@ -236,7 +236,7 @@ void Level::undoStep()
 void Level::finishLevel()
 {
     if (m_countdown->isFinished()) {
-        m_countdown->saveSolution();
+        m_countdown->saveSolution(m_hint->getHintsUsed());
         GameState *poster = m_countdown->createPoster();
         if (poster) {
             changeState(poster);

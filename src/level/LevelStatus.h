@@ -24,6 +24,7 @@ class LevelStatus : public Scripter {
         std::string m_codename;
         std::string m_poster;
         std::string m_savedMoves;
+        int m_savedHints;
         int m_bestMoves;
         std::string m_bestAuthor;
 
@@ -46,20 +47,29 @@ class LevelStatus : public Scripter {
 
         /** The stored solution, or "" when there is none or it cannot be read (logged). */
         std::string readSolvedMoves();
-        /** Stores moves when there is no solution yet or they are shorter; failures are logged. */
-        void writeSolvedMoves(const std::string &moves);
+        /**
+         * Stores moves, with the number of hints asked on the way to them,
+         * when there is no solution yet or they are shorter; failures are logged.
+         */
+        void writeSolvedMoves(const std::string &moves, int hints = 0);
+        /** The hints asked for the solution readSolvedMoves read last; 0 when none were. */
+        int getSavedHints() const { return m_savedHints; }
         /** +1 better than the best known (or none known), 0 as good, -1 worse. */
         int compareToBest();
         /** A new poster demo state, owned by the caller; null without a poster. */
         GameState *createPoster() const;
 
         void readMoves(const std::string &moves) { m_savedMoves = moves; }
+        void readHints(int hints) { m_savedHints = hints; }
 
         static void setDemoMaker(DemoMaker maker) { s_demoMaker = maker; }
         /** A new demo state for the script, or null when no maker was set. */
         static GameState *makeDemo(const Path &script);
-        /** The exact content of a solution file for moves. */
-        static std::string solutionText(const std::string &moves);
+        /**
+         * The exact content of a solution file for moves; a solution found
+         * with hints adds a line "saved_hints = N".
+         */
+        static std::string solutionText(const std::string &moves, int hints = 0);
 };
 
 #endif

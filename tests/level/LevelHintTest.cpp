@@ -136,6 +136,23 @@ TEST_F(LevelHintPlay, AHintNamesTheNextMoveAndLeavesTheMovesAlone)
     EXPECT_EQ(2, hint()->getHintsUsed());
 }
 
+TEST_F(LevelHintPlay, ASolutionFoundWithHintsIsStoredWithTheirNumber)
+{
+    OptionAgent::instance()->setParam("warn_stuck", "0");
+    startLevel("pit", PIT_ROOM);
+    cycles(3);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(m_level->action_hint());
+        waitForAnswer();
+    }
+    press(SDLK_UP);
+    press(SDLK_RIGHT, 6);
+    press(SDLK_DOWN, 3);
+    cycles(40);
+    EXPECT_TRUE(levelLeft());
+    EXPECT_EQ("\nsaved_moves = 'urrrrrrddd'\nsaved_hints = 2\n", readFile(userDir() + "/solved/pit.lua"));
+}
+
 TEST_F(LevelHintPlay, NoWayOutSaysHowFarAndUndoGoesThere)
 {
     OptionAgent::instance()->setParam("warn_stuck", "0");
