@@ -5,7 +5,7 @@
 #include <chrono>
 
 HintFinder::HintFinder(Room *room)
-    : m_room(room), m_start(), m_checkpoints()
+    : m_room(room), m_start(), m_checkpoints(), m_solvedFrom(), m_solution(), m_hasSolution(false)
 {
     m_room->saveState(&m_start);
 }
@@ -37,11 +37,30 @@ void HintFinder::placeAt(const std::string &moves, size_t count)
     }
 }
 
+bool HintFinder::answerFromLast(const std::string &moves, Answer *answer) const
+{
+    if (!m_hasSolution || moves.size() < m_solvedFrom.size()
+            || moves.size() > m_solvedFrom.size() + m_solution.size()
+            || moves.compare(0, m_solvedFrom.size(), m_solvedFrom) != 0
+            || moves.compare(m_solvedFrom.size(), std::string::npos, m_solution, 0,
+                moves.size() - m_solvedFrom.size()) != 0) {
+        return false;
+    }
+    const size_t done = moves.size() - m_solvedFrom.size();
+    answer->verdict = SOLVABLE;
+    answer->remaining = static_cast<int>(m_solution.size() - done);
+    answer->next = done < m_solution.size() ? m_solution[done] : 0;
+    return true;
+}
+
 HintFinder::Answer HintFinder::find(const std::string &moves, const Solver::Limits &limits, bool lookBack)
 {
     typedef std::chrono::steady_clock Clock;
     const Clock::time_point started = Clock::now();
     Answer answer;
+    if (answerFromLast(moves, &answer)) {
+        return answer;
+    }
     if (!replay(moves, &answer)) {
         return answer;
     }
@@ -65,6 +84,9 @@ HintFinder::Answer HintFinder::find(const std::string &moves, const Solver::Limi
     const Solver::Result here = Solver(m_room).solve(left);
     spend(here);
     if (here.solved) {
+        m_solvedFrom = moves;
+        m_solution = here.moves;
+        m_hasSolution = true;
         answer.verdict = SOLVABLE;
         answer.remaining = static_cast<int>(here.moves.size());
         answer.next = here.moves.empty() ? 0 : here.moves[0];

@@ -12,6 +12,11 @@
 // gives it a RoomCopy, the level tool its loaded level's room), replays the
 // moves there as a saved game is replayed and searches from the result; the
 // room is left in some searched state.
+//
+// A finder remembers the last solution it found: every position on its way
+// has the rest of it as a shortest solution (a shorter one from there would
+// have been shorter from the first position too), so a player who follows
+// the hints is answered at once.
 
 #include "level/RoomState.h"
 #include "level/Solver.h"
@@ -56,6 +61,13 @@ class HintFinder {
         Room *m_room;
         RoomState m_start;
         std::vector<RoomState> m_checkpoints;
+        /** The last position found solvable and the shortest solution found from it. */
+        std::string m_solvedFrom;
+        std::string m_solution;
+        bool m_hasSolution;
+
+        /** A position on the way of the last solution: its rest is a shortest solution too. */
+        bool answerFromLast(const std::string &moves, Answer *answer) const;
 
         bool replay(const std::string &moves, Answer *answer);
         /** The room at the position after the first count symbols of moves (already replayed once). */

@@ -59,6 +59,27 @@ TEST(HintFinder, OneFinderAnswersManyPositions)
     }
 }
 
+TEST(HintFinder, FollowingTheHintsIsAnsweredFromTheLastSolution)
+{
+    TextRoom room(PIT);
+    room.setGoal('s', "goal_escape");
+    HintFinder finder(&room.room);
+    std::string moves;
+    HintFinder::Answer answer = finder.find(moves, Solver::Limits());
+    ASSERT_EQ(10, answer.remaining);
+    EXPECT_GT(answer.states, 0);
+    while (answer.next) {
+        moves += answer.next;
+        answer = finder.find(moves, Solver::Limits());
+        EXPECT_EQ(0, answer.states) << moves;
+        EXPECT_EQ(static_cast<int>(10 - moves.size()), answer.remaining) << moves;
+    }
+    // Off the way (turning first), the finder searches again.
+    const HintFinder::Answer off = finder.find("r", Solver::Limits());
+    EXPECT_GT(off.states, 0);
+    EXPECT_EQ(9, off.remaining);
+}
+
 TEST(HintFinder, AMoveStringLongerThanTheCheckpointsStepsBackRight)
 {
     // Back and forth along the top row many times, then the fatal push:
