@@ -73,7 +73,13 @@ void Level::ownInitState()
     if (!isUndoing()) {
         SoundAgent::instance()->stopMusic();
     }
-    loadLevel();
+    try {
+        loadLevel();
+    } catch (...) {
+        // The map tells the player; the state stack takes the level off.
+        m_countdown->getStatus()->setStartFailed();
+        throw;
+    }
 }
 
 void Level::loadLevel()

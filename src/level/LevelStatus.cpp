@@ -30,7 +30,7 @@ std::string solvedFile(const std::string &codename)
 }
 
 LevelStatus::LevelStatus()
-    : m_complete(false), m_wasRunning(false), m_bestMoves(-1)
+    : m_complete(false), m_wasRunning(false), m_startFailed(false), m_bestMoves(-1)
 {
     registerFunc("status_readMoves", script_status_readMoves);
 }
@@ -44,6 +44,7 @@ void LevelStatus::prepareRun(const std::string &codename, const std::string &pos
     m_bestAuthor = bestAuthor;
     m_complete = false;
     m_wasRunning = false;
+    m_startFailed = false;
 }
 
 std::string LevelStatus::readSolvedMoves()

@@ -21,6 +21,7 @@ class LevelStatus : public Scripter {
     private:
         bool m_complete;
         bool m_wasRunning;
+        bool m_startFailed;
         std::string m_codename;
         std::string m_poster;
         std::string m_savedMoves;
@@ -37,6 +38,9 @@ class LevelStatus : public Scripter {
         /** The world map has taken note of the run. */
         void clearRunning() { m_wasRunning = false; }
         void setComplete() { m_complete = true; }
+        /** The level could not be started (its file is missing or fails); cleared by prepareRun. */
+        void setStartFailed() { m_startFailed = true; }
+        bool startFailed() const { return m_startFailed; }
         bool isComplete() const { return m_complete; }
         bool wasRunning() const { return m_wasRunning; }
         const std::string &getCodename() const { return m_codename; }

@@ -5,6 +5,7 @@
 #include "menu/WorldMap.h"
 
 #include "level/Level.h"
+#include "level/LevelNotice.h"
 #include "level/LevelStatus.h"
 
 #include "effect/LayeredPicture.h"
@@ -14,9 +15,11 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/ResDialogPack.h"
+#include "plan/CountingState.h"
 #include "plan/StateInput.h"
 #include "plan/StateManager.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -369,4 +372,69 @@ TEST_F(WorldMapTest, CodenamesThatLeaveTheSolutionFolderAreNeverSolved)
     EXPECT_TRUE(WorldBranch::isSolved("x"));
     EXPECT_FALSE(WorldBranch::isSolved("../solved/x"));
     EXPECT_FALSE(WorldBranch::isSolved("y"));
+}
+
+namespace {
+
+TEST_F(WorldMapTest, ALevelThatCannotBeLoadedIsLoggedToldAndLeavesThePlayerOnTheMap)
+{
+    std::filesystem::copy_file(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/script/labels.lua",
+            systemDir() + "/script/labels.lua");
+    struct Case {
+        const char *what;
+        const char *level;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, "levels/root.lua"},
+        {"script error", "file_include('script/level_lib.lua')\nerror('broken on purpose')\n", "broken on purpose"},
+        {"bad layout", "level_createRoom(3, 3, '')\ngame_addModel('item_light', 1, 1, 'X')\n"
+                       "game_addModel('item_light', 1, 1, 'X')\n", "root.lua"},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(systemDir() + "/levels/root.lua");
+        if (c.level) {
+            writeData("levels/root.lua", c.level);
+        }
+        WorldMap *map = pushMap(TREE);
+        std::string log = testsupport::captureLog([&]() {
+            press(SDLK_TAB);
+            press(SDLK_RETURN);
+        }, LOG_LEVEL_INFO);
+        EXPECT_EQ(map, m_manager->top()) << c.what;
+        EXPECT_TRUE(map->isActive()) << c.what;
+        EXPECT_EQ(map->getInput(), m_manager->top()->getInput());
+        EXPECT_NE(std::string::npos, log.find("ERROR")) << c.what << log;
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << c.what << log;
+        EXPECT_NE(std::string::npos, log.find("codename='root'")) << c.what << log;
+        EXPECT_EQ("This level cannot be started.", map->getNotice()->getText()) << c.what;
+        cycles(3);
+        EXPECT_EQ(map, m_manager->top());
+        EXPECT_EQ(MAP_W, OptionAgent::instance()->getInt("screen_width", 0));
+        map->quitState();
+        cycle();
+    }
+}
+
+class OverlayState : public CountingState {
+    public:
+        OverlayState() : CountingState("state_overlay") {}
+        bool allowBg() const override { return true; }
+};
+
+TEST_F(WorldMapTest, TheMapTakesBackItsScreenSizeAfterAnyStateAboveIt)
+{
+    WorldMap *map = pushMap(TREE);
+    for (bool overlay : {false, true}) {
+        CountingState *above = overlay ? new OverlayState() : new CountingState("state_demo");
+        map->pushState(above);
+        OptionAgent::instance()->setParam("screen_width", 320);
+        OptionAgent::instance()->setParam("screen_height", 240);
+        above->quitState();
+        EXPECT_EQ(MAP_W, OptionAgent::instance()->getInt("screen_width", 0)) << overlay;
+        EXPECT_EQ(MAP_H, OptionAgent::instance()->getInt("screen_height", 0)) << overlay;
+        cycle();
+    }
+}
+
 }
