@@ -203,6 +203,8 @@ void WorldMap::runNode(LevelNode *node)
     level->fillDesc(this);
     m_levelStatus->prepareRun(node->getCodename(), node->getPoster(),
             node->getBestMoves(), node->getBestAuthor());
+    // A solution file of a node that is not solved did not solve it.
+    m_levelStatus->setStoredValid(node->getState() == LevelNode::STATE_SOLVED);
     level->fillStatus(m_levelStatus);
     if (node->getState() == LevelNode::STATE_SOLVED) {
         // The pedometer takes the level over once it is built.

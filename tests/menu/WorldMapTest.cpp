@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,13 +366,73 @@ TEST_F(WorldMapTest, BranchWarnsOfARootWithParentAndRefusesAnEndingWithoutPlace)
     pack.removeAll();
 }
 
-TEST_F(WorldMapTest, CodenamesThatLeaveTheSolutionFolderAreNeverSolved)
+// A fish that swims out of a box: "rrrd" solves it ("r" first turns the fish).
+const char *const EXIT_LEVEL = R"(
+file_include("script/level_lib.lua")
+level_createRoom(5, 3, "")
+game_addModel("item_fixed", 0, 0, "XXXXX\nX...X\nXXX.X\n")
+local fish = game_addModel("fish_small", 1, 1, "X")
+model_setGoal(fish, "goal_escape")
+)";
+
+TEST_F(WorldMapTest, OnlyASolutionFileThatSolvesTheLevelCounts)
 {
-    std::filesystem::create_directories(userDir() + "/solved");
-    writeSolved("x", "r");
-    EXPECT_TRUE(WorldBranch::isSolved("x"));
-    EXPECT_FALSE(WorldBranch::isSolved("../solved/x"));
-    EXPECT_FALSE(WorldBranch::isSolved("y"));
+    writeData("levels/x.lua", EXIT_LEVEL);
+    Path level = Path::dataReadPath("levels/x.lua");
+    struct Case {
+        const char *codename;
+        const char *content;
+        bool solved;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"x", "\nsaved_moves = 'rrrd'\n", true, ""},
+        {"x", "saved_moves = 'rrrdd'", false, "bad move"},
+        {"x", "\nsaved_moves = 'rr'\n", false, "do not solve"},
+        {"x", "\nsaved_moves = 'rr", false, "unfinished string"},
+        {"x", "", false, "no moves"},
+        {"x", "saved_moves = {}", false, "no moves"},
+        {"../solved/x", "\nsaved_moves = 'rrrd'\n", false, nullptr},
+        {"y", nullptr, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::create_directories(userDir() + "/solved");
+        std::filesystem::remove(userDir() + "/solved/x.lua");
+        if (c.content) {
+            std::ofstream(userDir() + "/solved/x.lua", std::ios::binary) << c.content;
+        }
+        bool solved = true;
+        std::string log = testsupport::captureLog([&]() {
+            solved = WorldBranch::isSolved(c.codename, level);
+        }, LOG_LEVEL_WARNING);
+        EXPECT_EQ(c.solved, solved) << c.codename << " " << (c.content ? c.content : "none");
+        if (c.reason && *c.reason) {
+            EXPECT_NE(std::string::npos, log.find("solved/x.lua")) << log;
+            EXPECT_NE(std::string::npos, log.find(c.reason)) << log;
+        } else {
+            EXPECT_EQ(std::string::npos, log.find("solution is not valid")) << log;
+        }
+    }
+}
+
+TEST_F(WorldMapTest, ABrokenSolutionLeavesTheLevelOpenAndIsKeptAsideWhenTheLevelIsSolved)
+{
+    writeSolved("root", "rr");
+    writeData("levels/root.lua", EXIT_LEVEL);
+    WorldMap *map = pushMap(TREE);
+    EXPECT_EQ(LevelNode::STATE_OPEN, map->getStartNode()->getState());
+    EXPECT_EQ(LevelNode::STATE_FAR, child(map->getStartNode(), 0)->getState());
+
+    // Return starts the level itself, not the pedometer of a solved one.
+    press(SDLK_TAB);
+    press(SDLK_RETURN);
+    ASSERT_NE(nullptr, topLevel());
+    cycle();
+    const_cast<Level *>(topLevel())->loadMoves("rrrd");
+    playUntilBack(map);
+    EXPECT_EQ(LevelNode::STATE_SOLVED, map->getStartNode()->getState());
+    EXPECT_EQ("\nsaved_moves = 'rrrd'\n", LevelEnv::readFile(userDir() + "/solved/root.lua"));
+    EXPECT_EQ("\nsaved_moves = 'rr'\n", LevelEnv::readFile(userDir() + "/solved/root.lua.bad"));
 }
 
 namespace {
