@@ -56,6 +56,7 @@ class Level : public GameState, public CountAdvisor {
         std::unique_ptr<LevelNotice> m_notice;
         bool m_deathNoted;
         std::unique_ptr<LevelHint> m_hint;
+        bool m_introduced;
 
         void nextAction();
         void nextLoadAction();
@@ -66,6 +67,7 @@ class Level : public GameState, public CountAdvisor {
         void finishLevel();
         void updateHint();
         void noteDeath();
+        void introduce();
         void prepareScreen();
         void runLevelScript();
         std::string savedFile() const;
