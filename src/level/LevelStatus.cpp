@@ -46,7 +46,7 @@ std::string solvedFile(const std::string &codename)
 
 LevelStatus::LevelStatus()
     : m_complete(false), m_wasRunning(false), m_startFailed(false), m_storedValid(true),
-      m_bestMoves(-1), m_savedHints(0)
+      m_savedHints(0), m_bestMoves(-1)
 {
     registerFunc("status_readMoves", script_status_readMoves);
     registerFunc("status_readHints", script_status_readHints);
