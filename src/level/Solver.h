@@ -108,8 +108,9 @@ class Solver {
             int weight;
             bool output;
             int capacityBits;
-            /** The width of the part's whole field. */
+            /** The width of the part's whole field, and where in the key it starts. */
             int bits;
+            int offset;
         };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
