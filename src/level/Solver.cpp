@@ -200,12 +200,6 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
     for (const KeyPart &part : m_parts) {
         const Cube *model = *models++;
         const bool lost = model->isLost();
-        // What cannot change in play is checked, not stored: a search that
-        // meets it changed would store two states under one key.
-        if ((model->isAlive() != part.alive) | (model->isOut() & !lost)
-                | (!part.turns & (model->isLeft() != part.lookLeft))) {
-            throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
-        }
         uint64_t field;
         if (lost) {
             field = model->isOut() ? part.codeOut : part.codeGone;
@@ -239,15 +233,22 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
             field |= (static_cast<uint64_t>(model->getWeight())
                     | static_cast<uint64_t>(model->getOutDir()) << 2
                     | static_cast<uint64_t>(capacity + 1) << 5) << shift;
-        } else if (model->getWeight() != (lost ? Cube::NONE : part.weight)) {
-            throw LogicException(InfoText("model weight outside its key").addValue("model", model->toString()));
         }
-        if (touched) {
-            if (*parent != field) {
+        // What cannot change in play is checked, not stored: a search that
+        // met it changed would store two states under one key. A model whose
+        // field is its parent's has not changed: a death is cut before its
+        // key is made, and a weight changes only with leaving or an output.
+        if (!touched || *parent != field) {
+            if ((model->isAlive() != part.alive) | (model->isOut() & !lost)
+                    | (!part.turns & (model->isLeft() != part.lookLeft))
+                    | (!part.output & (model->getWeight() != (lost ? Cube::NONE : part.weight)))) {
+                throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
+            }
+            if (touched) {
                 touched->push_back(part.model);
             }
-            ++parent;
         }
+        ++parent;
         word |= field << used;
         if (used + part.bits >= 64) {
             std::memcpy(out, &word, 8);
