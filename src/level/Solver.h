@@ -140,7 +140,7 @@ class Solver {
             std::vector<uint32_t> ends;
         };
         /** States are kept in blocks of BLOCK keys, so memory grows evenly. */
-        static constexpr uint32_t BLOCK = 1u << 16;
+        static constexpr uint32_t BLOCK = 1u << 12;
         static constexpr uint32_t NONE = 0xffffffffu;
         /** A table entry holds a state number + 1 in its low 28 bits. */
         static constexpr uint32_t MAX_STORED = (1u << 28) - 2;
