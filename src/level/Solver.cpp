@@ -197,8 +197,23 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
     int used = 0;
     const Cube *const *models = worker.partModels.data();
     const uint64_t *parent = worker.parentFields.data();
+    const unsigned *seen = worker.seen.data();
     for (const KeyPart &part : m_parts) {
         const Cube *model = *models++;
+        if (touched && model->getChanges() == *seen++) {
+            // Not changed since the parent was put back: the parent's field.
+            const uint64_t field = *parent++;
+            word |= field << used;
+            if (used + part.bits >= 64) {
+                std::memcpy(out, &word, 8);
+                out += 8;
+                word = used ? field >> (64 - used) : 0;
+                used += part.bits - 64;
+            } else {
+                used += part.bits;
+            }
+            continue;
+        }
         const bool lost = model->isLost();
         uint64_t field;
         if (lost) {
@@ -463,6 +478,10 @@ void Solver::expand(Worker &worker, const uint8_t *key) const
         if (!placed) {
             worker.scratch.applyAtRest(room, *restore);
             placed = true;
+            // Every part is the parent's now; a model that changes from here on counts it.
+            for (size_t i = 0; i < worker.seen.size(); ++i) {
+                worker.seen[i] = worker.partModels[i]->getChanges();
+            }
         }
         try {
             if (!room.tryMoveAtRest(m_symbols[symbol])) {
@@ -605,6 +624,7 @@ void Solver::prepareWorkers(int threads)
             worker->goalModels.push_back(worker->room->getModel(index));
         }
         worker->parentFields.assign(m_parts.size(), 0);
+        worker->seen.assign(m_parts.size(), 0);
         m_workers.push_back(std::move(worker));
     }
 }

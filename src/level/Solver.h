@@ -132,6 +132,8 @@ class Solver {
             std::vector<const Cube*> goalModels;
             /** The fields of the last decoded key, one a part. */
             std::vector<uint64_t> parentFields;
+            /** The part models' change counts when the parent was last put back. */
+            std::vector<unsigned> seen;
             std::vector<int> touched;
             bool dirty = false;
             /** The children of the states it expanded, in order, and where each state's end. */
