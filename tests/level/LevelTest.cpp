@@ -7,9 +7,14 @@
 #include "level/Room.h"
 #include "level/Rules.h"
 
+#include "level/LevelNotice.h"
+
 #include "gengine/KeyStroke.h"
+#include "gengine/TestSupport.h"
 #include "plan/StateInput.h"
 
+#include <cstdio>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -129,6 +134,83 @@ TEST_F(LevelPlay, UndoStepsBackWhileHeldRedoStepsForthAndPlayGoesOn)
     EXPECT_EQ("llu", moves());
 }
 
+// Pushing the item left drops it down the shaft, three rows deep.
+const char *const SHAFT_ROOM = R"(
+file_include("script/level_lib.lua")
+lib.createRoom{
+    map = {
+        "########",
+        "#......#",
+        "#...as.#",
+        "###.####",
+        "###.####",
+        "###.####",
+        "########",
+    },
+    legend = {
+        ["#"] = {kind = "item_fixed"},
+        a = {kind = "item_light"},
+        s = {kind = "fish_small"},
+    },
+}
+)";
+
+class LevelShaft : public LevelPlay {
+    protected:
+        /** Where the item and the fish are. */
+        std::string places() const
+        {
+            return room()->getModel(1)->getLoc().toString() + " " + room()->getModel(2)->getLoc().toString();
+        }
+        /** One step of undo (1) or redo (-1), the key released at once. */
+        void undo(int steps)
+        {
+            m_level->action_undo(steps);
+            m_level->finishUndo();
+        }
+};
+
+TEST_F(LevelShaft, UndoAcrossAFallLandsWhereTheFallEnded)
+{
+    startLevel("shaft", SHAFT_ROOM);
+    cycles(3);
+    const std::string start = places();
+    press(SDLK_LEFT);
+    cycles(8);
+    const std::string landed = places();
+    ASSERT_EQ(V2(3, 5).toString(), room()->getModel(1)->getLoc().toString());
+    press(SDLK_UP);
+    ASSERT_EQ("lu", moves());
+
+    undo(1);
+    EXPECT_EQ(landed, places());
+    EXPECT_EQ("l", moves());
+    undo(1);
+    EXPECT_EQ(start, places());
+    EXPECT_EQ("", moves());
+}
+
+TEST_F(LevelShaft, NoUndoPointIsTakenInTheMiddleOfAFall)
+{
+    startLevel("shaft", SHAFT_ROOM);
+    cycles(3);
+    const std::string start = places();
+    room()->controlEvent(SDLK_LEFT);
+    for (int i = 0; i < 40 && room()->getModel(1)->getLoc().getY() < 3; ++i) {
+        cycle();
+    }
+    ASSERT_EQ(V2(3, 3).toString(), room()->getModel(1)->getLoc().toString()) << "the item is falling";
+
+    // Undo in the fall goes back before the push. The fall never came to
+    // rest, so there is nothing to redo: a redo must not bring back the
+    // item hanging in the shaft.
+    undo(1);
+    EXPECT_EQ(start, places());
+    undo(-1);
+    EXPECT_EQ(start, places());
+    EXPECT_EQ("", moves());
+}
+
 const char *const EXTRA_ROOM = R"(
 file_include("script/level_lib.lua")
 lib.createRoom{
@@ -201,6 +283,27 @@ TEST_F(LevelSave, ASavedGameWithAnEmptyMovesStringHasTwoApostrophes)
     EXPECT_EQ(0u, file.find("\nsaved_moves = ''\n\nsaved_models = {"));
 }
 
+TEST_F(LevelSave, ALevelThatCannotBeFinishedIsNotSaved)
+{
+    startLevel("crushed", R"(
+file_include("script/level_lib.lua")
+lib.createRoom{
+    map = {"#####", "#.b.#", "#.s.#", "#####"},
+    legend = {["#"] = {kind = "item_fixed"}, b = {kind = "item_heavy"}, s = {kind = "fish_small"}},
+}
+)");
+    const std::string file = userDir() + "/saves/crushed.lua";
+    const std::string earlier = "saved_moves = ''\nsaved_models = 'earlier'\n";
+    writeData("../user/saves/crushed.lua", earlier);
+    cycles(2);
+    ASSERT_FALSE(room()->getModel(2)->isAlive());
+    m_level->action_save();
+    EXPECT_EQ(earlier, LevelEnv::readFile(file)) << "the earlier saved game is kept";
+    remove(file.c_str());
+    m_level->action_save();
+    EXPECT_NE(0, access(file.c_str(), F_OK)) << "no saved game is written";
+}
+
 TEST_F(LevelSave, ABadMoveInASavedGameStopsTheLoadingAndTheGameGoesOn)
 {
     startLevel("open", OPEN_ROOM);
@@ -210,6 +313,67 @@ TEST_F(LevelSave, ABadMoveInASavedGameStopsTheLoadingAndTheGameGoesOn)
     cycles(3);
     EXPECT_FALSE(m_level->isLoading());
     EXPECT_EQ("", moves());
+}
+
+TEST_F(LevelSave, ASavedGameThatFailsLeavesTheLevelAsItWasAndSaysSo)
+{
+    writeData("script/labels.lua", "label_text('level_load_failed', 'en', 'The saved game cannot be loaded.')");
+    struct Case {
+        const char *content;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"\nsaved_moves = 'll", "unfinished string"},
+        {"", "saved_moves is not a text"},
+        {"saved_moves = 12", "saved_moves is not a text"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{1}}}", "has 1 models, the room 2"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{0, 0, false, 0, 0, 3, ''}, {1}}}",
+         "saved model 1 has the wrong shape"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {}, state = '{'}", "has 0 models"},
+        {"saved_moves = 'l'\nsaved_models = 'x'", "not a table"},
+        {"level_action_load()", "level_action_load"},
+        {"\x1bLua", "not compiled code"},
+    };
+    startLevel("open", OPEN_ROOM);
+    cycles(3);
+    press(SDLK_LEFT);
+    press(SDLK_LEFT);
+    ASSERT_EQ("ll", moves());
+    for (const Case &c : cases) {
+        writeData("../user/saves/open.lua", c.content);
+        std::string log = testsupport::captureLog([&]() { m_level->action_load(); }, LOG_LEVEL_INFO);
+        cycles(3);
+        EXPECT_EQ("ll", moves()) << c.content;
+        EXPECT_EQ(3, fishLoc().getX()) << c.content;
+        EXPECT_EQ(1, m_level->getRestartCounter());
+        EXPECT_NE(std::string::npos, log.find("WARNING cannot load game")) << log;
+        EXPECT_NE(std::string::npos, log.find("saves/open.lua")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.reason)) << c.content << "\n" << log;
+        EXPECT_EQ("The saved game cannot be loaded.", m_level->getNotice()->getText());
+        m_level->getLevelScript()->doString("assert(saved_moves == nil and saved_models == nil)");
+    }
+    // The undo history is the one from before: one step back.
+    m_level->action_undo(1);
+    m_level->finishUndo();
+    EXPECT_EQ("l", moves());
+}
+
+TEST_F(LevelSave, AnEarlierLoadLeavesNothingBehindForTheNextOne)
+{
+    startLevel("open", OPEN_ROOM);
+    cycles(3);
+    press(SDLK_LEFT);
+    m_level->action_save();
+    m_level->action_load();
+    cycles(8);
+    ASSERT_EQ("l", moves());
+    // A saved game of moves alone: the room replays them from the start,
+    // never the snapshot of the load before.
+    writeData("../user/saves/open.lua", "saved_moves = 'u'");
+    m_level->action_load();
+    cycles(12);
+    EXPECT_EQ("u", moves());
+    EXPECT_EQ(V2(5, 1).toString(), fishLoc().toString());
 }
 
 TEST_F(LevelPlay, ReplayModeShowsOneMovePerRoundAndNeverEndsTheLoading)
