@@ -3,7 +3,9 @@
 #include "level/Controls.h"
 #include "level/DescFinder.h"
 #include "level/LevelCountdown.h"
+#include "level/HintDecor.h"
 #include "level/LevelFile.h"
+#include "level/LevelHint.h"
 #include "level/LevelInput.h"
 #include "level/LevelLoading.h"
 #include "level/LevelNotice.h"
@@ -21,12 +23,24 @@
 #include "gengine/Log.h"
 #include "gengine/MultiDrawer.h"
 #include "gengine/OptionAgent.h"
+#include "gengine/ScriptState.h"
 #include "gengine/SoundAgent.h"
 #include "gengine/TextTool.h"
 #include "gengine/VideoAgent.h"
 #include "plan/Command.h"
 #include "plan/CommandQueue.h"
 #include "plan/SubTitleAgent.h"
+
+namespace {
+
+// The greeting on entry: about five seconds of drawn frames, in lines short
+// enough for the largest font on the smallest rooms.
+const int INTRODUCTION_FRAMES = 50;
+const std::size_t INTRODUCTION_WIDTH = 30;
+// How long a failed load is told: three seconds.
+const int LOAD_NOTICE_FRAMES = 30;
+
+}
 
 Level::Level(const std::string &codename, const Path &datafile, int depth)
     : m_depth(depth), m_desc(nullptr), m_codename(codename), m_datafile(datafile),
@@ -36,7 +50,8 @@ Level::Level(const std::string &codename, const Path &datafile, int depth)
       m_restartCounter(1), m_undoSteps(0), m_unsavedPush(false),
       m_roomView(new MultiDrawer()), m_statusDisplay(new StatusDisplay()),
       m_deathNotice(new LevelNotice(LevelNotice::PLACE_BOTTOM)),
-      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false)
+      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false), m_hint(new LevelHint()),
+      m_introduced(false)
 {
     takeHandler(new LevelInput(this));
     registerDrawable(m_roomView.get());
@@ -73,7 +88,33 @@ void Level::ownInitState()
     if (!isUndoing()) {
         SoundAgent::instance()->stopMusic();
     }
-    loadLevel();
+    try {
+        loadLevel();
+    } catch (...) {
+        // The map tells the player; the state stack takes the level off.
+        m_countdown->getStatus()->setStartFailed();
+        throw;
+    }
+    if (hasRoom()) {
+        m_hint->takeStart(*getRoom());
+    }
+    introduce();
+}
+
+void Level::introduce()
+{
+    // The name and description greet the player once per visit, not after
+    // a restart, an undo or a loaded game within it; the caption keeps them.
+    if (m_introduced || !hasRoom()) {
+        return;
+    }
+    m_introduced = true;
+    std::string name = m_desc->findLevelName(m_codename);
+    std::string desc = m_desc->findDesc(m_codename);
+    std::string text = name.empty() ? desc : (desc.empty() ? name : name + "\n" + desc);
+    if (!text.empty()) {
+        m_notice->show(LevelNotice::wrapWords(text, INTRODUCTION_WIDTH), INTRODUCTION_FRAMES);
+    }
 }
 
 void Level::loadLevel()
@@ -93,6 +134,7 @@ void Level::ownUpdateState()
         m_levelScript->doString("script_update()");
         m_levelScript->satisfyPlan();
     }
+    updateHint();
     m_lock->decrease();
     if (m_countdown->countDown(this)) {
         finishLevel();
@@ -130,6 +172,7 @@ void Level::ownResumeState()
 
 void Level::ownCleanState()
 {
+    m_hint->clear();
     m_roomView->removeAll();
     m_levelScript->cleanRoom();
 }
@@ -229,7 +272,7 @@ void Level::undoStep()
 void Level::finishLevel()
 {
     if (m_countdown->isFinished()) {
-        m_countdown->saveSolution();
+        m_countdown->saveSolution(m_hint->getHintsUsed());
         GameState *poster = m_countdown->createPoster();
         if (poster) {
             changeState(poster);
@@ -258,6 +301,7 @@ void Level::createRoom(int w, int h, const std::string &picture)
     View *view = new View(room.get(), picture);
     room->takeMedia(view);
     view->addDecor(new StepDecor(room->getControls()));
+    view->addDecor(new HintDecor(m_hint.get(), room.get()));
     m_roomView->removeAll();
     m_levelScript->takeRoom(room.release(), view);
     m_roomView->acceptDrawer(view);
@@ -316,6 +360,8 @@ bool Level::action_restart(int increment)
 {
     if (increment > 0) {
         m_undoSteps = 0;
+        // A new attempt: the solution it may end in owes nothing to earlier hints.
+        m_hint->resetHintsUsed();
     }
     ownCleanState();
     m_restartCounter += increment;
@@ -382,12 +428,57 @@ bool Level::action_load()
         LOG_INFO(InfoText("there is no file to load").addValue("file", file.getNative()));
         return true;
     }
+    std::string reason = readSavedGame(file);
+    if (!reason.empty()) {
+        // Loading is optional: the level goes on as it was before.
+        LOG_WARNING(InfoText("cannot load game")
+                .addValue("file", file.getNative())
+                .addValue("reason", reason));
+        m_notice->show(LevelNotice::playerText("level_load_failed"), LOAD_NOTICE_FRAMES);
+        return true;
+    }
     m_undoSteps = 0;
     --m_restartCounter;
     action_restart(1);
-    m_levelScript->doFile(file);
     m_levelScript->doString("script_load()");
     return true;
+}
+
+std::string Level::readSavedGame(const Path &file)
+{
+    std::string content;
+    try {
+        content = FileSys::readFile(file.getNative());
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    if (!content.empty() && content[0] == '\x1b') {
+        return "a saved game is Lua text, not compiled code";
+    }
+    // The file runs on its own, with nothing of the level in reach; only
+    // its two values come over, and those of an earlier load are gone.
+    std::string chunk =
+        "saved_moves, saved_models = nil, nil\n"
+        "local chunk, message = loadstring(" + ScriptState::toLuaString(content) + ", "
+            + ScriptState::toLuaString("=" + savedFile()) + ")\n"
+        "if not chunk then error(message, 0) end\n"
+        "local values = {}\n"
+        "setfenv(chunk, values)\n"
+        "chunk()\n"
+        "if type(values.saved_moves) ~= 'string' then\n"
+        "    error('saved_moves is not a text', 0)\n"
+        "end\n"
+        "saved_moves, saved_models = values.saved_moves, values.saved_models\n"
+        "if script_checkLoad then script_checkLoad() end\n";
+    try {
+        m_levelScript->doString(chunk);
+    } catch (const BaseException &e) {
+        m_levelScript->doString("saved_moves, saved_models = nil, nil");
+        // The first line says what went wrong; the rest is the Lua traceback.
+        std::string what = e.what();
+        return what.substr(0, what.find('\n'));
+    }
+    return "";
 }
 
 void Level::loadMoves(const std::string &moves)
@@ -449,6 +540,55 @@ void Level::finishUndo()
         action_restart(0);
         m_levelScript->doString("script_loadFinalUndo()");
         m_undoSteps = 0;
+    }
+}
+
+void Level::action_undoTo(long long length)
+{
+    if (!hasRoom() || isShowing() || length < 0) {
+        return;
+    }
+    m_undoSteps = 1;
+    m_levelScript->interruptPlan();
+    m_countdown->reset();
+    // Each step restores the undo point before the current one; the points
+    // are one per position the room rested in, so the target is among them.
+    while (hasRoom() && static_cast<long long>(getRoom()->getMoves().size()) > length) {
+        const std::string before = getRoom()->getMoves();
+        undoStep();
+        if (!hasRoom() || getRoom()->getMoves() == before) {
+            break;
+        }
+    }
+    finishUndo();
+}
+
+bool Level::action_hint()
+{
+    if (!hasRoom() || isBusy()) {
+        return false;
+    }
+    return m_hint->ask(*getRoom());
+}
+
+bool Level::cancelHint()
+{
+    if (!m_hint->isSearching()) {
+        return false;
+    }
+    m_hint->cancel();
+    return true;
+}
+
+void Level::updateHint()
+{
+    if (!hasRoom()) {
+        return;
+    }
+    const bool watch = !isBusy() && OptionAgent::instance()->getBool("warn_stuck", true);
+    if (m_hint->update(*getRoom(), watch)) {
+        LOG_INFO(InfoText("no way out from here").addValue("moves", getRoom()->getMoves()));
+        m_levelScript->doString("if script_stuck then script_stuck() end");
     }
 }
 

@@ -1,11 +1,16 @@
 #include "level/LevelStatus.h"
 
+#include "level/Level.h"
 #include "level/LevelFile.h"
+#include "level/Room.h"
 
+#include "gengine/BaseException.h"
 #include "gengine/FileSys.h"
 #include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+
+#include <cstdio>
 
 LevelStatus::DemoMaker LevelStatus::s_demoMaker = nullptr;
 
@@ -22,6 +27,16 @@ int script_status_readMoves(lua_State *L)
     });
 }
 
+/** The hint count of a solution file: any number, held to 0 .. 1000000000; anything else is 0. */
+int script_status_readHints(lua_State *L)
+{
+    const lua_Number raw = lua_isnumber(L, 1) ? lua_tonumber(L, 1) : 0;
+    const int hints = raw >= 1e9 ? 1000000000 : raw >= 1 ? static_cast<int>(raw) : 0;
+    LevelStatus *status = static_cast<LevelStatus *>(getLeader(L));
+    status->readHints(hints);
+    return 0;
+}
+
 std::string solvedFile(const std::string &codename)
 {
     return "solved/" + codename + ".lua";
@@ -30,9 +45,11 @@ std::string solvedFile(const std::string &codename)
 }
 
 LevelStatus::LevelStatus()
-    : m_complete(false), m_wasRunning(false), m_bestMoves(-1)
+    : m_complete(false), m_wasRunning(false), m_startFailed(false), m_storedValid(true),
+      m_savedHints(0), m_bestMoves(-1)
 {
     registerFunc("status_readMoves", script_status_readMoves);
+    registerFunc("status_readHints", script_status_readHints);
 }
 
 void LevelStatus::prepareRun(const std::string &codename, const std::string &poster,
@@ -44,20 +61,24 @@ void LevelStatus::prepareRun(const std::string &codename, const std::string &pos
     m_bestAuthor = bestAuthor;
     m_complete = false;
     m_wasRunning = false;
+    m_startFailed = false;
+    m_storedValid = true;
 }
 
 std::string LevelStatus::readSolvedMoves()
 {
     m_savedMoves.clear();
+    m_savedHints = 0;
     if (!LevelFile::isSafeCodename(m_codename)) {
         return m_savedMoves;
     }
     try {
         Path file = Path::dataReadPath(solvedFile(m_codename));
         if (file.exists()) {
-            doString("saved_moves=nil");
+            doString("saved_moves=nil saved_hints=nil");
             doFile(file);
             doString("status_readMoves(saved_moves)");
+            doString("status_readHints(saved_hints)");
         }
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText(e.what()));
@@ -65,14 +86,57 @@ std::string LevelStatus::readSolvedMoves()
     return m_savedMoves;
 }
 
-std::string LevelStatus::solutionText(const std::string &moves)
+bool LevelStatus::checkStoredSolution(const std::string &codename, const Path &datafile)
 {
-    return "\nsaved_moves = '" + LevelFile::escapeLua(moves, '\'') + "'\n";
+    if (!LevelFile::isSafeCodename(codename)) {
+        return false;
+    }
+    Path file = Path::dataReadPath(solvedFile(codename));
+    if (!file.exists()) {
+        return false;
+    }
+    std::string reason;
+    try {
+        LevelStatus status;
+        status.prepareRun(codename, "", -1, "");
+        std::string moves = status.readSolvedMoves();
+        if (moves.empty()) {
+            reason = "no moves can be read";
+        } else {
+            Level level(codename, datafile, 0);
+            level.loadLevel();
+            Room *room = level.getRoom();
+            for (char symbol : moves) {
+                room->loadMove(symbol);
+            }
+            if (!room->settle() || !room->isSolved()) {
+                reason = "the moves do not solve the level";
+            }
+        }
+    } catch (const std::exception &e) {
+        reason = e.what();
+    }
+    if (!reason.empty()) {
+        LOG_WARNING(InfoText("solution is not valid")
+                .addValue("file", file.getNative())
+                .addValue("reason", reason));
+        return false;
+    }
+    return true;
 }
 
-void LevelStatus::writeSolvedMoves(const std::string &moves)
+std::string LevelStatus::solutionText(const std::string &moves, int hints)
 {
-    std::string old = readSolvedMoves();
+    std::string text = "\nsaved_moves = '" + LevelFile::escapeLua(moves, '\'') + "'\n";
+    if (hints > 0) {
+        text += "saved_hints = " + std::to_string(hints) + "\n";
+    }
+    return text;
+}
+
+void LevelStatus::writeSolvedMoves(const std::string &moves, int hints)
+{
+    std::string old = m_storedValid ? readSolvedMoves() : "";
     if (!old.empty() && moves.size() >= old.size()) {
         return;
     }
@@ -85,7 +149,17 @@ void LevelStatus::writeSolvedMoves(const std::string &moves)
     Path file = Path::dataUserPath(solvedFile(m_codename));
     try {
         FileSys::createPath(file.getNative());
-        FileSys::replaceFile(file.getNative(), solutionText(moves));
+        if (!m_storedValid && file.exists()) {
+            // The player's broken file is kept beside, never lost.
+            std::string bad = file.getNative() + ".bad";
+            if (std::rename(file.getNative().c_str(), bad.c_str()) != 0) {
+                throw PathException(InfoText("cannot keep broken solution")
+                        .addValue("file", file.getNative()).addValue("bad", bad));
+            }
+            LOG_WARNING(InfoText("broken solution kept aside")
+                    .addValue("file", file.getNative()).addValue("bad", bad));
+        }
+        FileSys::replaceFile(file.getNative(), solutionText(moves, hints));
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText("cannot save solution")
                 .addValue("file", file.getNative())

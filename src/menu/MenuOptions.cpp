@@ -17,6 +17,7 @@
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
+#include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
@@ -25,6 +26,17 @@
 #include <memory>
 
 namespace {
+
+/** A subtitles box, framed by the state in force: on unless turned off. */
+class SubtitlesBox : public RadioBox {
+    public:
+        SubtitlesBox(const std::string &value, const Path &picture)
+            : RadioBox("subtitles", value, picture) {}
+        bool isChosen() const override
+        {
+            return OptionAgent::instance()->getBool("subtitles", true) == (getValue() == "1");
+        }
+};
 
 /** A row of the menu: its picture, a gap of 10 pixels, the control; the tip explains the row. */
 HBox *createRow(const std::string &picture, IWidget *control, const std::string &tip)
@@ -60,13 +72,34 @@ GameState *MenuOptions::createState()
 void MenuOptions::prepareMenu()
 {
     // The new tree is complete before the old one goes, so a failure keeps
-    // the menu that works.
-    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // the menu that works. A room too small for the menu gets it compact.
+    WiStatusBar *bar = nullptr;
+    std::unique_ptr<VBox> menu = buildMenu(false, &bar);
+    OptionAgent *options = OptionAgent::instance();
+    if (menu->getW() > options->getInt("screen_width", 0)
+            || menu->getH() > options->getInt("screen_height", 0)) {
+        menu = buildMenu(true, &bar);
+    }
+    if (m_menu) {
+        deregisterDrawable(m_menu);
+        delete m_menu;
+    }
+    m_menu = menu.release();
+    m_statusBar = bar;
+    registerDrawable(m_menu);
+}
 
+std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
+{
+    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // Compact: a pixel per unit of volume, no gaps, the back button beside
+    // the subtitles and a smaller status line, so the whole menu fits the
+    // smallest rooms (240x180).
+    const int unitW = compact ? 1 : 2;
     std::unique_ptr<HBox> sound(createRow("images/menu/volume_sound.png",
-                new Slider("volume_sound", 0, 100), labels.getLabel("menu_sound")));
+                new Slider("volume_sound", 0, 100, unitW), labels.getLabel("menu_sound")));
     std::unique_ptr<HBox> music(createRow("images/menu/volume_music.png",
-                new Slider("volume_music", 0, 100), labels.getLabel("menu_music")));
+                new Slider("volume_music", 0, 100, unitW), labels.getLabel("menu_music")));
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
@@ -75,10 +108,9 @@ void MenuOptions::prepareMenu()
                 labels.getLabel("menu_speech")));
 
     std::unique_ptr<HBox> subtitles(createRow("images/menu/subtitle.png",
-                new RadioBox("subtitles", "1", Path::dataReadPath("images/menu/subtitles/yes.png")),
+                new SubtitlesBox("1", Path::dataReadPath("images/menu/subtitles/yes.png")),
                 labels.getLabel("menu_subtitles")));
-    subtitles->addWidget(new RadioBox("subtitles", "0",
-                Path::dataReadPath("images/menu/subtitles/no.png")));
+    subtitles->addWidget(new SubtitlesBox("0", Path::dataReadPath("images/menu/subtitles/no.png")));
 
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.
@@ -88,35 +120,35 @@ void MenuOptions::prepareMenu()
     back->setTip(labels.getLabel("menu_back"));
 
     const SDL_Color green = {0, 255, 0, 255};
-    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), 16));
-    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green,
-                music->getW() - back->getW()));
+    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), compact ? 12 : 16));
+    int barW = compact ? subtitles->getW() + 10 + back->getW() : music->getW() - back->getW();
+    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green, barW));
     font.release();
 
     std::unique_ptr<HBox> bottom(new HBox());
-    WiStatusBar *bar = statusBar.get();
+    *bar = statusBar.get();
     bottom->addWidget(statusBar.release());
-    bottom->addWidget(back.release());
+    if (compact) {
+        subtitles->addWidget(new WiSpace(10, 0));
+        subtitles->addWidget(back.release());
+    } else {
+        bottom->addWidget(back.release());
+    }
 
+    const int gap = compact ? 0 : 10;
+    const int smallGap = compact ? 0 : 5;
     std::unique_ptr<VBox> menu(new VBox());
     menu->addWidget(sound.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(music.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(lang.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(speech.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(subtitles.release());
     menu->addWidget(bottom.release());
-
-    if (m_menu) {
-        deregisterDrawable(m_menu);
-        delete m_menu;
-    }
-    m_menu = menu.release();
-    m_statusBar = bar;
-    registerDrawable(m_menu);
+    return menu;
 }
 
 void MenuOptions::ownInitState()

@@ -3,6 +3,7 @@
 // deadline and every process started here is ended here, so a broken game
 // fails the test instead of hanging it.
 #include "gengine/TestSupport.h"
+#include "ScreenGrab.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -23,84 +24,12 @@
 
 using testsupport::TempDir;
 using testsupport::contains;
+using xserver::Child;
 using xserver::xdotool;
 
 namespace {
 
 typedef std::chrono::steady_clock WallClock;
-
-/** A child process, killed and reaped when the object goes unless it ended before. */
-class Child {
-    private:
-        pid_t m_pid = -1;
-        int m_status = -1;
-    public:
-        Child() = default;
-        Child(const Child &) = delete;
-        Child &operator=(const Child &) = delete;
-        ~Child()
-        {
-            if (m_pid > 0) {
-                kill(m_pid, SIGKILL);
-                waitpid(m_pid, nullptr, 0);
-            }
-        }
-        /** Runs argv in dir with the extra environment; output to logFile; keepFd stays open. */
-        bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-                const std::string &dir, const std::string &logFile, int keepFd = -1)
-        {
-            m_pid = fork();
-            if (m_pid == 0) {
-                int logFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                int nullFd = open("/dev/null", O_RDONLY);
-                if (logFd < 0 || nullFd < 0 || chdir(dir.c_str()) != 0) {
-                    _exit(127);
-                }
-                dup2(nullFd, 0);
-                dup2(logFd, 1);
-                dup2(logFd, 2);
-                for (int fd = 3; fd < 256; ++fd) {
-                    if (fd != keepFd) {
-                        close(fd);
-                    }
-                }
-                for (const std::string &setting : env) {
-                    std::string::size_type eq = setting.find('=');
-                    setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
-                }
-                std::vector<char *> raw;
-                for (const std::string &arg : argv) {
-                    raw.push_back(const_cast<char *>(arg.c_str()));
-                }
-                raw.push_back(nullptr);
-                execvp(raw[0], raw.data());
-                _exit(127);
-            }
-            return m_pid > 0;
-        }
-        /** Waits up to the deadline; true when the child ended (its status is kept). */
-        bool wait(std::chrono::milliseconds limit)
-        {
-            WallClock::time_point end = WallClock::now() + limit;
-            while (m_pid > 0) {
-                int status = 0;
-                pid_t done = waitpid(m_pid, &status, WNOHANG);
-                if (done == m_pid) {
-                    m_status = status;
-                    m_pid = -1;
-                    return true;
-                }
-                if (WallClock::now() > end) {
-                    return false;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            return true;
-        }
-        bool running() { return m_pid > 0 && !wait(std::chrono::milliseconds(0)); }
-        /** The exit status, -1 when the child did not exit normally. */
-        int exitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
-};
 
 /** Waits until the game's window has the caption; false at the deadline. */
 bool waitForCaption(const std::string &display, const std::string &window,
@@ -173,4 +102,84 @@ TEST(WorldMapWindow, StartsOnTheMapPlaysALevelAndEndsWithEscape)
     EXPECT_EQ(0, game.exitStatus()) << dir.read("game.log");
     EXPECT_TRUE(contains(dir.read("user/script/options.lua"), "setParam(\"playtime\", \""))
         << dir.read("user/script/options.lua");
+}
+
+namespace {
+
+/** The box of differences is no larger than one map node with its pulse. */
+bool sameButForANode(const std::vector<int> &box)
+{
+    return box[2] <= 24 && box[3] <= 24;
+}
+
+}
+
+TEST(WorldMapWindow, AfterTheIntroTheWholeMapIsBackAsItWas)
+{
+    if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    const char *source = getenv("TIDEPOOL_SOURCE_DIR");
+    const char *build = getenv("TIDEPOOL_BINARY_DIR");
+    ASSERT_TRUE(source && build);
+    TempDir dir;
+    xserver::VirtualDisplay server(dir.file("xvfb.log"));
+    const std::string display = server.name();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    Child game;
+    ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool",
+                "systemdir=" + std::string(source) + "/data", "userdir=user", "lang=en"},
+                {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+                dir.path(), dir.file("game.log")));
+    std::string window = xdotool(display, "search --sync --name 'Tidepool'");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no world map window:\n" << dir.read("game.log");
+    xdotool(display, "windowfocus --sync " + window);
+
+    // For both pictures the pointer rests on open water, away from the
+    // buttons and the nodes.
+    const std::string water = "mousemove --window " + window + " 300 120";
+    xdotool(display, water);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    xserver::Shot map = xserver::grabWindow(display, window);
+    ASSERT_LT(0, map.w);
+
+    xdotool(display, "mousemove --window " + window + " 4 4");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xdotool(display, "mousedown 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    xdotool(display, "mouseup 1");
+    WallClock::time_point end = WallClock::now() + std::chrono::seconds(10);
+    bool intro = false;
+    while (!intro && WallClock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The intro's own picture covers the whole window.
+        std::vector<int> changed = xserver::differenceBox(map, xserver::grabWindow(display, window));
+        intro = changed[2] > map.w * 3 / 4 && changed[3] > map.h * 3 / 4;
+    }
+    ASSERT_TRUE(intro) << "the intro did not start:\n" << dir.read("game.log");
+    xdotool(display, water);
+
+    // Shift makes the game run four times as fast; the intro ends by itself.
+    xdotool(display, "keydown shift");
+    end = WallClock::now() + std::chrono::seconds(90);
+    std::vector<int> box = {0, 0, map.w, map.h};
+    xserver::Shot back;
+    while (!sameButForANode(box) && WallClock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        back = xserver::grabWindow(display, window);
+        if (back.w == map.w && back.h == map.h) {
+            box = xserver::differenceBox(map, back);
+        }
+    }
+    xdotool(display, "keyup shift");
+    if (!sameButForANode(box)) {
+        // Kept in the build folder for a person to compare.
+        xserver::savePpm(map, std::string(build) + "/map_before_intro.ppm");
+        xserver::savePpm(back, std::string(build) + "/map_after_intro.ppm");
+    }
+    EXPECT_TRUE(sameButForANode(box)) << "the map differs in x=" << box[0] << " y=" << box[1]
+        << " w=" << box[2] << " h=" << box[3] << "\n" << dir.read("game.log");
+    xdotool(display, "key --window " + window + " Escape");
+    EXPECT_TRUE(game.wait(std::chrono::seconds(15))) << dir.read("game.log");
 }

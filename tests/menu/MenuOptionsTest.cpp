@@ -6,6 +6,8 @@
 #include "plan/GameInput.h"
 #include "plan/GameState.h"
 #include "widget/VBox.h"
+#include "widget/WiBox.h"
+#include "widget/WiPara.h"
 #include "widget/WiStatusBar.h"
 #include "gengine/Drawable.h"
 #include "gengine/KeyStroke.h"
@@ -19,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -124,6 +129,84 @@ TEST_F(MenuOptionsTest, ClicksSetTheParametersAtOnce)
     EXPECT_TRUE(sameRgb(fixture::rgba(0, 255, 0), pixel(no->getShift().getX(), no->getShift().getY())));
     IWidget *yes = part(ROW_SUBTITLES, 2);
     EXPECT_FALSE(sameRgb(fixture::rgba(0, 255, 0), pixel(yes->getShift().getX(), yes->getShift().getY())));
+}
+
+TEST_F(MenuOptionsTest, EveryChoiceIsKeptForTheNextStart)
+{
+    click(inside(part(ROW_SOUND, 2), 59, 5));
+    click(inside(part(ROW_MUSIC, 2), 139, 5));
+    click(inside(part(ROW_SPEECH, 2), 56 + 5, 5));
+    click(inside(part(ROW_SUBTITLES, 3)));
+    click(inside(part(ROW_LANG, 2), 56 + 5, 5));
+    m_manager->updateGame();
+    pressKey(SDLK_ESCAPE);
+    m_manager->updateGame();
+
+    std::string config = userConfig();
+    for (const char *line : {"setParam(\"volume_sound\", \"30\")", "setParam(\"volume_music\", \"70\")",
+                             "setParam(\"lang\", \"cs\")", "setParam(\"speech\", \"cs\")",
+                             "setParam(\"subtitles\", \"0\")"}) {
+        EXPECT_NE(std::string::npos, config.find(line)) << line << "\n" << config;
+    }
+
+    // The next start: other values in memory, then the user's file is read.
+    OptionAgent *options = OptionAgent::instance();
+    for (const char *name : {"volume_sound", "volume_music", "lang", "speech", "subtitles"}) {
+        options->setParam(name, "");
+    }
+    options->setParam("userdir", m_dir + "/elsewhere");
+    options->setParam("userdir", m_dir + "/user");
+    EXPECT_EQ(30, options->getInt("volume_sound", -1));
+    EXPECT_EQ(70, options->getInt("volume_music", -1));
+    EXPECT_EQ("cs", options->getParam("lang"));
+    EXPECT_EQ("cs", options->getParam("speech"));
+    EXPECT_EQ("0", options->getParam("subtitles"));
+}
+
+TEST_F(MenuOptionsTest, TheFrameShowsTheLanguageAndSubtitlesInForceBeforeAnyChoice)
+{
+    struct Case {
+        const char *lang;
+        const char *speech;
+        const char *subtitles;
+        int langFlag;
+        int speechFlag;
+        int subtitlesPart;
+    };
+    // Flags: 0 en, 1 cs; subtitles: part 2 on, part 3 off. An absent value is null.
+    const Case cases[] = {
+        {"cs_CZ", nullptr, nullptr, 1, 1, 2},
+        {"", nullptr, "off", 0, 0, 3},
+        {"de_AT", "cs", "yes", 2, 1, 2},
+        {"xx", "xx", "0", 0, 0, 3},
+    };
+    OptionAgent *options = OptionAgent::instance();
+    for (const Case &c : cases) {
+        for (const char *name : {"lang", "speech", "subtitles"}) {
+            options->setParam(name, "");
+        }
+        options->setParam("lang", c.lang);
+        if (c.speech) {
+            options->setParam("speech", c.speech);
+        }
+        if (c.subtitles) {
+            options->setParam("subtitles", c.subtitles);
+        }
+        m_manager->updateGame();
+        clearScreen();
+        m_menu->getMenu()->drawOn(m_screen.get());
+        auto framed = [&](const V2 &corner) { return sameRgb(fixture::rgba(0, 255, 0), pixel(corner.getX(), corner.getY())); };
+        for (int flag = 0; flag < 2; ++flag) {
+            V2 lang = part(ROW_LANG, 2)->getShift().plus(V2(56 * flag, 0));
+            V2 speech = part(ROW_SPEECH, 2)->getShift().plus(V2(56 * flag, 0));
+            EXPECT_EQ(flag == c.langFlag, framed(lang)) << c.lang << " flag " << flag;
+            EXPECT_EQ(flag == c.speechFlag, framed(speech)) << c.lang << " speech flag " << flag;
+        }
+        for (int partIndex = 2; partIndex <= 3; ++partIndex) {
+            EXPECT_EQ(partIndex == c.subtitlesPart, framed(part(ROW_SUBTITLES, partIndex)->getShift()))
+                << (c.subtitles ? c.subtitles : "absent") << " part " << partIndex;
+        }
+    }
 }
 
 TEST_F(MenuOptionsTest, LanguageFlagRebuildsTheMenuInTheNextUpdate)
@@ -241,4 +324,93 @@ TEST_F(MenuOverlayTest, MenusOpenAboveAPlayingStateThatKeepsRunning)
     pressKey(SDLK_F1);
     EXPECT_STREQ("state_help", m_manager->top()->getName());
     EXPECT_TRUE(play->isOnBg());
+}
+
+namespace {
+
+std::string shippedFile(const std::string &name)
+{
+    std::ifstream in(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/** The menus over rooms of every size, with the shipped texts and two flags as shipped. */
+class OverlayFitTest : public MenuFixture {
+    protected:
+        virtual void SetUp()
+        {
+            MenuFixture::SetUp();
+            writeData("script/labels.lua", shippedFile("script/labels.lua"));
+            writeFlags("script/select_lang.lua", 2, 36);
+            writeFlags("script/select_speech.lua", 2, 36);
+            writePicture("images/menu/subtitles/yes.png", 36, 24);
+            writePicture("images/menu/subtitles/no.png", 36, 24);
+            writePicture("images/menu/back.png", 64, 30);
+        }
+        static bool insideScreen(const IWidget *widget, int w, int h)
+        {
+            V2 at = widget->getShift();
+            return at.getX() >= 0 && at.getY() >= 0
+                && at.getX() + widget->getW() <= w && at.getY() + widget->getH() <= h;
+        }
+};
+
+struct Screen {
+    int w;
+    int h;
+    const char *lang;
+};
+
+// The smallest shipped room (16x12 cells), a room of 20x15 cells, the display.
+const Screen SCREENS[] = {
+    {240, 180, "en"}, {240, 180, "cs"}, {300, 225, "en"}, {300, 225, "cs"}, {320, 240, "cs"},
+};
+
+}
+
+TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSize)
+{
+    for (const Screen &s : SCREENS) {
+        OptionAgent *options = OptionAgent::instance();
+        options->setParam("lang", s.lang);
+        options->setParam("screen_width", s.w);
+        options->setParam("screen_height", s.h);
+        MenuOptions *menu = new MenuOptions();
+        push(menu);
+        const VBox *column = menu->getMenu();
+        EXPECT_TRUE(insideScreen(column, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
+            << ": menu " << column->getW() << "x" << column->getH();
+        for (int i = 0; i < column->countWidgets(); ++i) {
+            EXPECT_TRUE(insideScreen(column->getWidget(i), s.w, s.h)) << s.w << " row " << i;
+        }
+        // The back button is the last part of the bottom row, or of the
+        // subtitles row in the compact menu.
+        const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
+        const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
+        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(1)
+            : subtitles->getWidget(subtitles->countWidgets() - 1);
+        EXPECT_TRUE(insideScreen(back, s.w, s.h));
+        click(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2)));
+        EXPECT_EQ(0, m_manager->size()) << s.w << " " << s.lang << ": the back button did not answer";
+    }
+}
+
+TEST_F(OverlayFitTest, EveryLineOfTheHelpIsOnScreenOnEveryRoomSize)
+{
+    for (const Screen &s : SCREENS) {
+        OptionAgent *options = OptionAgent::instance();
+        options->setParam("lang", s.lang);
+        options->setParam("screen_width", s.w);
+        options->setParam("screen_height", s.h);
+        MenuHelp *help = new MenuHelp();
+        push(help);
+        const WiPara *para = help->getPara();
+        EXPECT_TRUE(insideScreen(para, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
+            << ": help " << para->getW() << "x" << para->getH();
+        EXPECT_LT(8, para->getWidget(0)->getH()) << "readable";
+        pressKey(SDLK_ESCAPE);
+        EXPECT_EQ(0, m_manager->size());
+    }
 }
