@@ -29,9 +29,10 @@ demo.show("images/demo/ending_2.png")
 demo.pause(5)
 demo.talk("small", "ending-home")
 demo.talk("big", "ending-tide")
-demo.pause(15)
--- The credits, a slide every four seconds.
+-- The subtitles leave the screen before the credits come.
+demo.pause(60)
+-- The credits, a slide every five seconds.
 for slide = 1, 6 do
     demo.show("images/demo/ending_credits_" .. slide .. ".png")
-    demo.pause(40)
+    demo.pause(50)
 end
