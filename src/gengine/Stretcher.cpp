@@ -137,7 +137,8 @@ const std::vector<SDL_Rect> &Stretcher::present(SDL_Surface *source, SDL_Surface
     if (source->format->BytesPerPixel != display->format->BytesPerPixel) {
         return m_bands;
     }
-    // A picture larger than the display is cut to it rather than written past it.
+    // A picture reaching past the display is shrunk to the part that lies
+    // on it rather than written past its end.
     SDL_Rect inside = picture;
     inside.x = static_cast<Sint16>(std::max<int>(0, std::min<int>(picture.x, display->w)));
     inside.y = static_cast<Sint16>(std::max<int>(0, std::min<int>(picture.y, display->h)));
