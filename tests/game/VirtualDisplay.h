@@ -225,8 +225,11 @@ inline Shot screenshot(const std::string &display)
     const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
     const uint32_t red = field(13), green = field(14), blue = field(15), colours = field(19);
     const size_t start = size_t(headerSize) + size_t(colours) * 12;
-    if (bitsPerPixel != 32 || width == 0 || height == 0
-            || dump.size() < start + size_t(bytesPerLine) * height) {
+    // Servers of depth 24 store a pixel in 4 bytes, whatever the header's
+    // bits per pixel say; rows tell the truth.
+    const uint32_t bytes = width == 0 ? 0 : (bitsPerPixel == 32 || bytesPerLine >= width * 4) ? 4
+        : bitsPerPixel == 24 ? 3 : 0;
+    if (bytes == 0 || height == 0 || dump.size() < start + size_t(bytesPerLine) * height) {
         return shot;
     }
     auto channel = [](uint32_t pixel, uint32_t mask) {
@@ -243,10 +246,11 @@ inline Shot screenshot(const std::string &display)
     for (uint32_t y = 0; y < height; ++y) {
         const unsigned char *row = dump.data() + start + size_t(y) * bytesPerLine;
         for (uint32_t x = 0; x < width; ++x) {
-            const unsigned char *p = row + x * 4;
-            uint32_t pixel = byteOrder == 0
-                ? (uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0])
-                : (uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+            const unsigned char *p = row + x * bytes;
+            uint32_t pixel = 0;
+            for (uint32_t i = 0; i < bytes; ++i) {
+                pixel |= uint32_t(p[byteOrder == 0 ? i : bytes - 1 - i]) << (8 * i);
+            }
             shot.pixels[size_t(y) * width + x] =
                 channel(pixel, red) << 16 | channel(pixel, green) << 8 | channel(pixel, blue);
         }
