@@ -54,3 +54,19 @@ label("help",
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
     "Stiskni libovolnou klávesu")
+
+-- Notices over a level.  Short lines: the notice shrinks its font to fit
+-- the room, and the smallest rooms are 240 pixels wide.
+label("level_fish_dead",
+    "A fish has died.\n" ..
+    "Backspace: start again\n" ..
+    "Minus: undo the last move",
+    "Ryba zahynula.\n" ..
+    "Backspace: hrát od začátku\n" ..
+    "Minus: vrátit poslední tah")
+label("level_load_failed",
+    "The saved game cannot be loaded.",
+    "Uloženou hru nelze nahrát.")
+label("level_cannot_start",
+    "This level cannot be started.",
+    "Tuto úroveň nelze spustit.")

@@ -1,7 +1,7 @@
 #include "menu/MenuHelp.h"
 
 #include "menu/HelpInput.h"
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 #include "widget/WiPara.h"
 #include "effect/Font.h"
 #include "effect/SurfaceTool.h"
