@@ -223,7 +223,7 @@ inline Shot screenshot(const std::string &display)
     };
     const uint32_t headerSize = field(0), width = field(4), height = field(5);
     const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
-    const uint32_t red = field(13), green = field(14), blue = field(15), colours = field(19);
+    const uint32_t red = field(14), green = field(15), blue = field(16), colours = field(19);
     const size_t start = size_t(headerSize) + size_t(colours) * 12;
     // Servers of depth 24 store a pixel in 4 bytes, whatever the header's
     // bits per pixel say; rows tell the truth.
