@@ -49,6 +49,14 @@ const MoveCase MOVE_CASES[] = {
         "#A#\n#s#\n###\n", "u", nullptr, ""},
     {"a symbol of no fish is refused",
         "#s.#\n####\n", "x", nullptr, ""},
+    {"a fish wholly before an output goes into it",
+        "#####\n#<s.#\n#<s.#\n#####\n", "l", "#####\n#<..#\n#<..#\n#####\n", ""},
+    {"a fish half before an output and half before a wall stays",
+        "#####\n#<s.#\n##s.#\n#####\n", "l", nullptr, ""},
+    {"a fish half before a wall and half before an output stays",
+        "#####\n##s.#\n#<s.#\n#####\n", "l", nullptr, ""},
+    {"a fish half before an output and half before an item stays",
+        "######\n#.<s.#\n#.as.#\n######\n", "l", nullptr, ""},
     {"a pushed item falls off the ledge",
         "#....#\n#..as#\n#.####\n#.####\n######\n", "ll", "#....#\n#.s..#\n#.####\n#a####\n######\n", ""},
 };
@@ -114,11 +122,12 @@ TEST(Rules, OutputSwallowsFishAndBecomesAnItemWhenFull)
     EXPECT_TRUE(room.room.cannotMove());
 }
 
+// The fish watched is the small one, or the big one where there is none.
 struct DeathCase {
     const char *name;
     const char *room;
     const char *moves;
-    bool smallDies;
+    bool fishDies;
 };
 
 const DeathCase DEATH_CASES[] = {
@@ -130,8 +139,12 @@ const DeathCase DEATH_CASES[] = {
         "#AA#\n#s##\n####\n", "", false},
     {"a light item on the small fish is harmless",
         "#a#\n#s#\n###\n", "", false},
+    {"a heavy item on a light item on the small fish kills it",
+        "#A#\n#a#\n#s#\n###\n", "", true},
     {"a light item that falls onto a fish kills it",
         "#a#\n#.#\n#s#\n###\n", "", true},
+    {"a heavy item that falls onto the big fish kills it",
+        "#A#\n#.#\n#S#\n###\n", "", true},
     {"a falling item that also lands on a wall kills nobody",
         "#aa#\n#..#\n#s##\n####\n", "", false},
     {"a light item pushed off a ledge onto a fish kills it",
@@ -152,7 +165,7 @@ TEST(Rules, Deaths)
         room.replay(c.moves);
         room.settle();
         const Cube *fish = room.model(std::string(c.room).find('s') != std::string::npos ? 's' : 'S');
-        EXPECT_EQ(c.smallDies, !fish->isAlive()) << c.name;
+        EXPECT_EQ(c.fishDies, !fish->isAlive()) << c.name;
     }
 }
 
