@@ -381,15 +381,37 @@ function lib.addFonts()
     dialog_addFont("big", 162, 244, 255)
 end
 
+--- The speech file of one language of a dialog entry: sound may be the
+--- common start of the files ("sound/speech/LEVEL/NAME", to which
+--- "__LANG.ogg" is added) or a table of files by language, where a missing
+--- language takes the English file with "__en.ogg" replaced. tools/
+--- dialog_lines.py finds the lines and their files the same way, so the
+--- speech generator makes every file a level names.
+function lib.speechFile(sound, lang)
+    if type(sound) == "string" then
+        return sound .. "__" .. lang .. ".ogg"
+    elseif type(sound) == "table" then
+        if type(sound[lang]) == "string" then
+            return sound[lang]
+        end
+        local english = sound.en
+        if type(english) == "string" and string.sub(english, -8) == "__en.ogg" then
+            return string.sub(english, 1, -9) .. "__" .. lang .. ".ogg"
+        end
+    end
+    return ""
+end
+
 --- Defines dialogs. Each entry: name, font, and per language code a
---- subtitle text (en = "...", cs = "..."), with sound files in the optional
---- table sound = {en = "sound/...", ...}.
+--- subtitle text (en = "...", cs = "...", de = "..."), with its speech in
+--- the optional field sound (see lib.speechFile). A language without its
+--- own text shows and speaks the English line.
 function lib.addDialogs(entries)
     for _, entry in ipairs(entries) do
-        local sounds = entry.sound or {}
         for lang, text in pairs(entry) do
             if lang ~= "name" and lang ~= "font" and lang ~= "sound" then
-                dialog_addDialog(entry.name, lang, sounds[lang] or "", entry.font or "", text)
+                dialog_addDialog(entry.name, lang, lib.speechFile(entry.sound, lang),
+                    entry.font or "", text)
             end
         end
     end
@@ -581,6 +603,44 @@ function script_save()
     local u = lib_undo
     local point = u.points[u.pos] or capture("")
     level_save(lib.serialize({moves = point.moves, models = point.models, state = point.state}))
+end
+
+local function isInteger(value)
+    return type(value) == "number" and value == math.floor(value) and math.abs(value) < 2^31
+end
+
+-- The snapshot a saved game restores must fit this room: the engine asks
+-- before it restarts the level, so a file that does not fit leaves the game
+-- as it was. An error names what is wrong.
+function script_checkLoad()
+    local saved = saved_models
+    if saved == nil then
+        return
+    end
+    if type(saved) ~= "table" then
+        error("saved_models is a " .. type(saved) .. ", not a table", 0)
+    end
+    if type(saved.moves) ~= "string" or type(saved.models) ~= "table" then
+        error("saved_models has no moves text or no models table", 0)
+    end
+    local count = lib.modelCount()
+    if #saved.models ~= count then
+        error(string.format("saved game has %d models, the room %d", #saved.models, count), 0)
+    end
+    for index = 1, count do
+        local m = saved.models[index]
+        if type(m) ~= "table" or not isInteger(m[1]) or not isInteger(m[2])
+                or type(m[3]) ~= "boolean" or not isInteger(m[4]) or m[4] < 0 or m[4] > 4
+                or not isInteger(m[5]) or not isInteger(m[6]) or m[6] < 0 or m[6] > 3
+                or type(m[7]) ~= "string" then
+            error(string.format("saved model %d has the wrong shape", index - 1), 0)
+        end
+    end
+    if saved.state ~= nil then
+        if type(saved.state) ~= "string" or not pcall(lib.deserialize, saved.state) then
+            error("saved level state cannot be read", 0)
+        end
+    end
 end
 
 -- A saved game replays the moves of its snapshot and then restores the

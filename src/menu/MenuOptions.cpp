@@ -17,6 +17,7 @@
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
+#include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
@@ -25,6 +26,17 @@
 #include <memory>
 
 namespace {
+
+/** A subtitles box, framed by the state in force: on unless turned off. */
+class SubtitlesBox : public RadioBox {
+    public:
+        SubtitlesBox(const std::string &value, const Path &picture)
+            : RadioBox("subtitles", value, picture) {}
+        bool isChosen() const override
+        {
+            return OptionAgent::instance()->getBool("subtitles", true) == (getValue() == "1");
+        }
+};
 
 /** A row of the menu: its picture, a gap of 10 pixels, the control; the tip explains the row. */
 HBox *createRow(const std::string &picture, IWidget *control, const std::string &tip)
@@ -75,10 +87,9 @@ void MenuOptions::prepareMenu()
                 labels.getLabel("menu_speech")));
 
     std::unique_ptr<HBox> subtitles(createRow("images/menu/subtitle.png",
-                new RadioBox("subtitles", "1", Path::dataReadPath("images/menu/subtitles/yes.png")),
+                new SubtitlesBox("1", Path::dataReadPath("images/menu/subtitles/yes.png")),
                 labels.getLabel("menu_subtitles")));
-    subtitles->addWidget(new RadioBox("subtitles", "0",
-                Path::dataReadPath("images/menu/subtitles/no.png")));
+    subtitles->addWidget(new SubtitlesBox("0", Path::dataReadPath("images/menu/subtitles/no.png")));
 
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.

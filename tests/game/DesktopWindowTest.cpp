@@ -2,6 +2,7 @@
 // follows the screen, full screen keeps the desktop's resolution with the
 // picture 4:3 and centred on black, and a click still hits what it points at.
 #include "gengine/TestSupport.h"
+#include "ScreenGrab.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +76,8 @@ class DesktopWindow : public testing::Test {
 
         void SetUp() override
         {
-            if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null"
-                       " && command -v xwd >/dev/null") != 0) {
-                GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
+            if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
+                GTEST_SKIP() << "needs Xvfb and xdotool";
             }
             server.reset(new xserver::VirtualDisplay(dir.file("xvfb.log"),
                     std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H) + "x24"));
@@ -126,7 +126,7 @@ TEST_F(DesktopWindow, FullScreenKeepsTheDesktopAndFourThirdsAndClicksStillHit)
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        shot = xserver::screenshot(display);
+        shot = xserver::grabScreen(display);
     } while (!letterboxed(shot) && std::chrono::steady_clock::now() < end);
     ASSERT_TRUE(letterboxed(shot)) << "screen " << shot.w << "x" << shot.h << "\n" << dir.read("game.log");
     EXPECT_EQ("1920x1080", xserver::windowSize(display, window));

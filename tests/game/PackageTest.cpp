@@ -2,6 +2,7 @@
 // unpacked into a temporary root, and the installed game started there from
 // the root folder with a fresh home and no arguments, on a 1920x1080 desktop.
 #include "gengine/TestSupport.h"
+#include "ScreenGrab.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool lit = false;
     while (!lit && std::chrono::steady_clock::now() < end) {
-        shot = xserver::screenshot(server.name());
+        shot = xserver::grabWindow(server.name(), window);
         for (int y = 0; y < 960 && y < shot.h && !lit; y += 16) {
             for (int x = 0; x < 1280 && x < shot.w && !lit; x += 16) {
                 lit = shot.at(x, y) != 0;

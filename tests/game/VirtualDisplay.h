@@ -3,12 +3,10 @@
 
 // A private X server for the tests that drive the game in a real window:
 // Xvfb on a display number it picks itself, stopped again with the object,
-// xdotool run against it and screenshots of it taken with xwd. name() is ""
-// when no server came up.
+// and xdotool run against it. name() is "" when no server came up.
 
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -188,75 +186,6 @@ class VirtualDisplay {
         void stop() { stopChild(m_pid); }
         const std::string &name() const { return m_name; }
 };
-
-/** A screenshot as 0xRRGGBB pixels, row after row; empty when it could not be taken. */
-struct Shot {
-    int w = 0;
-    int h = 0;
-    std::vector<uint32_t> pixels;
-
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
-};
-
-/** The whole screen of the display, read from xwd's dump of the root window. */
-inline Shot screenshot(const std::string &display)
-{
-    Shot shot;
-    std::string command = "DISPLAY=" + display + " timeout 10 xwd -root -silent 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return shot;
-    }
-    std::vector<unsigned char> dump;
-    unsigned char buffer[65536];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        dump.insert(dump.end(), buffer, buffer + got);
-    }
-    pclose(pipe);
-    // The header is 25 big-endian 32-bit fields, the window's name and the
-    // colour map (12 bytes an entry), then the rows of the image.
-    auto field = [&dump](size_t i) {
-        size_t at = i * 4;
-        return at + 4 > dump.size() ? 0u : (uint32_t(dump[at]) << 24 | uint32_t(dump[at + 1]) << 16
-                | uint32_t(dump[at + 2]) << 8 | uint32_t(dump[at + 3]));
-    };
-    const uint32_t headerSize = field(0), width = field(4), height = field(5);
-    const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
-    const uint32_t red = field(14), green = field(15), blue = field(16), colours = field(19);
-    const size_t start = size_t(headerSize) + size_t(colours) * 12;
-    // Servers of depth 24 store a pixel in 4 bytes, whatever the header's
-    // bits per pixel say; rows tell the truth.
-    const uint32_t bytes = width == 0 ? 0 : (bitsPerPixel == 32 || bytesPerLine >= width * 4) ? 4
-        : bitsPerPixel == 24 ? 3 : 0;
-    if (bytes == 0 || height == 0 || dump.size() < start + size_t(bytesPerLine) * height) {
-        return shot;
-    }
-    auto channel = [](uint32_t pixel, uint32_t mask) {
-        int shift = 0;
-        while (mask && !(mask & 1)) {
-            mask >>= 1;
-            ++shift;
-        }
-        return mask ? ((pixel >> shift) & mask) * 255 / mask : 0;
-    };
-    shot.w = int(width);
-    shot.h = int(height);
-    shot.pixels.resize(size_t(width) * height);
-    for (uint32_t y = 0; y < height; ++y) {
-        const unsigned char *row = dump.data() + start + size_t(y) * bytesPerLine;
-        for (uint32_t x = 0; x < width; ++x) {
-            const unsigned char *p = row + x * bytes;
-            uint32_t pixel = 0;
-            for (uint32_t i = 0; i < bytes; ++i) {
-                pixel |= uint32_t(p[byteOrder == 0 ? i : bytes - 1 - i]) << (8 * i);
-            }
-            shot.pixels[size_t(y) * width + x] =
-                channel(pixel, red) << 16 | channel(pixel, green) << 8 | channel(pixel, blue);
-        }
-    }
-    return shot;
-}
 
 /** xdotool's output on the display, "" when it failed or ran over the seconds. */
 inline std::string xdotool(const std::string &display, const std::string &args, int seconds = 10)
