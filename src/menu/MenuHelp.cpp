@@ -8,12 +8,15 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 
+#include <memory>
+
 MenuHelp::MenuHelp() : m_para(nullptr)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};
-    m_para = new WiPara(labels.getLabel("help"), font, white);
+    m_text = labels.getLabel("help");
+    m_para = new WiPara(m_text, font, white);
 
     registerDrawable(this);
     registerDrawable(m_para);
@@ -37,6 +40,17 @@ void MenuHelp::ownInitState()
 
 void MenuHelp::ownResumeState()
 {
+    OptionAgent *options = OptionAgent::instance();
+    const int margin = 4;
+    int w = options->getInt("screen_width", 0) - 2 * margin;
+    int h = options->getInt("screen_height", 0) - 2 * margin;
+    const SDL_Color white = {255, 255, 255, 255};
+    std::unique_ptr<WiPara> fitted = WiPara::fitting(m_text, Path::dataReadPath("font/font_menu.ttf"),
+            14, 8, w, h, white);
+    deregisterDrawable(m_para);
+    delete m_para;
+    m_para = fitted.release();
+    registerDrawable(m_para);
     m_para->setShift(centredOnScreen(m_para));
 }
 

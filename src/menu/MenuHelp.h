@@ -3,11 +3,15 @@
 
 // The help screen: the "help" label as a paragraph centred over a dark veil,
 // an overlay above the state that opened it, which keeps running beneath.
-// The text is read once, when the screen opens; any key or click closes it.
+// The text is read once, when the screen opens, and laid out for the screen
+// below it: the largest font size up to 14 at which every line fits, so it
+// is whole on the smallest room. Any key or click closes it.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
 #include "gengine/V2.h"
+
+#include <string>
 
 class IWidget;
 class WiPara;
@@ -15,6 +19,7 @@ class WiPara;
 class MenuHelp : public GameState, public Drawable {
     private:
         WiPara *m_para;
+        std::string m_text;
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState() {}

@@ -72,13 +72,34 @@ GameState *MenuOptions::createState()
 void MenuOptions::prepareMenu()
 {
     // The new tree is complete before the old one goes, so a failure keeps
-    // the menu that works.
-    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // the menu that works. A room too small for the menu gets it compact.
+    WiStatusBar *bar = nullptr;
+    std::unique_ptr<VBox> menu = buildMenu(false, &bar);
+    OptionAgent *options = OptionAgent::instance();
+    if (menu->getW() > options->getInt("screen_width", 0)
+            || menu->getH() > options->getInt("screen_height", 0)) {
+        menu = buildMenu(true, &bar);
+    }
+    if (m_menu) {
+        deregisterDrawable(m_menu);
+        delete m_menu;
+    }
+    m_menu = menu.release();
+    m_statusBar = bar;
+    registerDrawable(m_menu);
+}
 
+std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
+{
+    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // Compact: a pixel per unit of volume, no gaps, the back button beside
+    // the subtitles and a smaller status line, so the whole menu fits the
+    // smallest rooms (240x180).
+    const int unitW = compact ? 1 : 2;
     std::unique_ptr<HBox> sound(createRow("images/menu/volume_sound.png",
-                new Slider("volume_sound", 0, 100), labels.getLabel("menu_sound")));
+                new Slider("volume_sound", 0, 100, unitW), labels.getLabel("menu_sound")));
     std::unique_ptr<HBox> music(createRow("images/menu/volume_music.png",
-                new Slider("volume_music", 0, 100), labels.getLabel("menu_music")));
+                new Slider("volume_music", 0, 100, unitW), labels.getLabel("menu_music")));
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
@@ -99,35 +120,35 @@ void MenuOptions::prepareMenu()
     back->setTip(labels.getLabel("menu_back"));
 
     const SDL_Color green = {0, 255, 0, 255};
-    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), 16));
-    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green,
-                music->getW() - back->getW()));
+    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), compact ? 12 : 16));
+    int barW = compact ? subtitles->getW() + 10 + back->getW() : music->getW() - back->getW();
+    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green, barW));
     font.release();
 
     std::unique_ptr<HBox> bottom(new HBox());
-    WiStatusBar *bar = statusBar.get();
+    *bar = statusBar.get();
     bottom->addWidget(statusBar.release());
-    bottom->addWidget(back.release());
+    if (compact) {
+        subtitles->addWidget(new WiSpace(10, 0));
+        subtitles->addWidget(back.release());
+    } else {
+        bottom->addWidget(back.release());
+    }
 
+    const int gap = compact ? 0 : 10;
+    const int smallGap = compact ? 0 : 5;
     std::unique_ptr<VBox> menu(new VBox());
     menu->addWidget(sound.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(music.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(lang.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(speech.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(subtitles.release());
     menu->addWidget(bottom.release());
-
-    if (m_menu) {
-        deregisterDrawable(m_menu);
-        delete m_menu;
-    }
-    m_menu = menu.release();
-    m_statusBar = bar;
-    registerDrawable(m_menu);
+    return menu;
 }
 
 void MenuOptions::ownInitState()
