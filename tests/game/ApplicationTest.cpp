@@ -143,6 +143,7 @@ const char *const HELP =
     "  userdir=<path>              Path to game data\n"
     "  volume_music=<number>       Music volume in percentage\n"
     "  volume_sound=<number>       Sound volume in percentage\n"
+    "  warn_stuck=<boolean>        The fish say when no way out is left (default=true)\n"
     "  worldmap=<string>           Path to the worldmap file\n";
 
 TEST(ProgramCommandLine, HelpAndVersionPrintTheirTextAndSucceed)
@@ -167,7 +168,7 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     EXPECT_EQ(0, run.status);
     EXPECT_EQ("cache_images=''\nfullscreen=''\nlang='cs'\nloglevel='6'\nscale=''\nshow_steps=''\n"
               "sound=''\nsound_frequency=''\nspeech='de'\nsubtitles=''\nsystemdir=''\n"
-              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nworldmap=''\n\n",
+              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\nworldmap=''\n\n",
               run.out);
 }
 

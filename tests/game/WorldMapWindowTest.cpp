@@ -24,12 +24,12 @@
 
 using testsupport::TempDir;
 using testsupport::contains;
+using xserver::Child;
 using xserver::xdotool;
 
 namespace {
 
 typedef std::chrono::steady_clock WallClock;
-using xserver::Child;
 
 using xserver::waitForCaption;
 
