@@ -4,6 +4,8 @@
 #               once normally and once under AddressSanitizer + UBSan,
 #               then runs each fuzz target for a short while
 #   make fuzz   runs each fuzz target for FUZZ_SECONDS (default 10 minutes)
+#   make install    installs into PREFIX (default /usr/local), under DESTDIR
+#   make package    builds the Debian package in the build folder
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -11,6 +13,8 @@ FUZZ_BUILD ?= build-fuzz
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 FUZZ_CHECK_SECONDS ?= 40
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # With ccache installed, work trees side by side share its cache.
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
@@ -19,7 +23,7 @@ export CCACHE_NOHASHDIR ?= 1
 export SDL_VIDEODRIVER ?= dummy
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: all deps build build-asan build-fuzz play check test test-normal test-asan fuzz fuzz-check bench clean
+.PHONY: all deps build build-asan build-fuzz play check test test-normal test-asan fuzz fuzz-check bench clean install package
 
 all: build
 
@@ -65,6 +69,12 @@ fuzz-check: build-fuzz
 check: deps
 	$(MAKE) test
 	$(MAKE) fuzz-check
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
