@@ -13,8 +13,18 @@ const int SPEEDUP_CAP = 1000;
 }
 
 Controls::Controls(RoundLock *lock)
-    : m_active(-1), m_speedup(0), m_arrows(), m_switched(true), m_lock(lock), m_stroke(0)
+    : m_active(-1), m_speedup(0), m_arrows(KeyControl::fromMap("")),
+      m_arrowsVersion(KeyMap::version()), m_switched(true), m_lock(lock), m_stroke(0)
 {
+}
+
+const KeyControl &Controls::arrows()
+{
+    if (m_arrowsVersion != KeyMap::version()) {
+        m_arrows = KeyControl::fromMap("");
+        m_arrowsVersion = KeyMap::version();
+    }
+    return m_arrows;
 }
 
 Controls::~Controls()
@@ -96,7 +106,7 @@ bool Controls::makeStroke()
 bool Controls::driveUnit(const InputProvider *input)
 {
     if (Unit *active = activeUnit()) {
-        const char symbol = active->drive(input, m_arrows);
+        const char symbol = active->drive(input, arrows());
         if (symbol) {
             m_moves += symbol;
             return true;
@@ -134,7 +144,7 @@ void Controls::setStroke(SDLKey key)
         return;
     }
     if (Unit *active = activeUnit()) {
-        m_stroke = active->myStroke(key, m_arrows);
+        m_stroke = active->myStroke(key, arrows());
     }
     for (size_t i = 0; m_stroke == 0 && i < m_units.size(); ++i) {
         m_stroke = m_units[i]->myStroke(key, m_units[i]->getKeys());

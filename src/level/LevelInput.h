@@ -1,9 +1,9 @@
 #ifndef HEADER_LEVELINPUT_H
 #define HEADER_LEVELINPUT_H
 
-// The keys of a level: switch fish, save, load, restart, the step display,
-// undo and redo (held down they keep stepping; releasing them ends the
-// undo). Other keys go to the room's fish controls, and a left click
+// The keys of a level, as the player's key map binds them: switch fish,
+// save, load, restart, the step display, undo and redo (held down they keep
+// stepping; releasing them ends the undo). Other keys go to the room's fish controls, and a left click
 // selects the fish under the pointer.
 
 #include "plan/GameInput.h"

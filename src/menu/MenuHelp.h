@@ -1,13 +1,17 @@
 #ifndef HEADER_MENUHELP_H
 #define HEADER_MENUHELP_H
 
-// The help screen: the "help" label as a paragraph centred over a dark veil,
-// an overlay above the state that opened it, which keeps running beneath.
-// The text is read once, when the screen opens; any key or click closes it.
+// The help screen: a label ("help" in a level, "help_map" with the map's
+// legend on the world map) as a paragraph centred over a dark veil, an
+// overlay above the state that opened it, which keeps running beneath.
+// Each "{action}" of the text shows the keys in force of that action. The
+// text is read once, when the screen opens; any key or click closes it.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
 #include "gengine/V2.h"
+
+#include <string>
 
 class IWidget;
 class WiPara;
@@ -23,10 +27,14 @@ class MenuHelp : public GameState, public Drawable {
         virtual void ownCleanState() {}
     public:
         /** Reads the labels and the menu font; their errors pass to the caller. */
-        MenuHelp();
+        explicit MenuHelp(const std::string &label = "help");
         virtual ~MenuHelp();
         /** A new help screen, as the state to push (for GameInput::setHelpMaker). */
         static GameState *createState();
+        /** A help screen with the legend of the world map. */
+        static GameState *createMapState();
+        /** The text with every "{action}" of the key map replaced by its keys. */
+        static std::string withKeys(const std::string &text);
 
         virtual const char *getName() const { return "state_help"; }
         virtual bool allowBg() const { return true; }

@@ -2,6 +2,7 @@
 
 #include "menu/Labels.h"
 #include "menu/MenuHelp.h"
+#include "menu/MenuKeys.h"
 #include "menu/OptionsInput.h"
 #include "menu/SelectLang.h"
 #include "plan/StateInput.h"
@@ -23,6 +24,8 @@
 #include "gengine/UnknownMsgException.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,17 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
     row->addWidget(owned.release());
     row->setTip(tip);
     return row.release();
+}
+
+/** A row of radio boxes for the values of one parameter, each with its picture. */
+HBox *createChoice(const std::string &picture, const std::string &param,
+        const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
+{
+    std::unique_ptr<HBox> boxes(new HBox());
+    for (const std::pair<std::string, std::string> &choice : choices) {
+        boxes->addWidget(new RadioBox(param, choice.first, Path::dataReadPath(choice.second)));
+    }
+    return createRow(picture, boxes.release(), tip);
 }
 
 }
@@ -74,11 +88,28 @@ void MenuOptions::prepareMenu()
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
 
-    std::unique_ptr<HBox> subtitles(createRow("images/menu/subtitle.png",
-                new RadioBox("subtitles", "1", Path::dataReadPath("images/menu/subtitles/yes.png")),
+    std::unique_ptr<HBox> subtitles(new HBox());
+    subtitles->addWidget(createChoice("images/menu/subtitle.png", "subtitles",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_subtitles")));
-    subtitles->addWidget(new RadioBox("subtitles", "0",
-                Path::dataReadPath("images/menu/subtitles/no.png")));
+    subtitles->addWidget(new WiSpace(10, 0));
+    subtitles->addWidget(createChoice("images/menu/subtitle_size.png", "subtitle_size",
+                {{"normal", "images/menu/subtitle_size/normal.png"},
+                 {"large", "images/menu/subtitle_size/large.png"}},
+                labels.getLabel("menu_subtitle_size")));
+
+    // Reduced motion and the keys page share a row: the menu must fit the
+    // smallest room.
+    std::unique_ptr<HBox> motion(new HBox());
+    motion->addWidget(createChoice("images/menu/motion.png", "reduced_motion",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+                labels.getLabel("menu_motion")));
+    motion->addWidget(new WiSpace(10, 0));
+    std::unique_ptr<WiPicture> keysPicture(new WiPicture(Path::dataReadPath("images/menu/keys.png")));
+    std::unique_ptr<SimpleMsg> keysMsg(new SimpleMsg(getName(), "keys"));
+    std::unique_ptr<WiButton> keys(new WiButton(keysPicture.release(), keysMsg.release()));
+    keys->setTip(labels.getLabel("menu_keys"));
+    motion->addWidget(keys.release());
 
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.
@@ -100,14 +131,15 @@ void MenuOptions::prepareMenu()
 
     std::unique_ptr<VBox> menu(new VBox());
     menu->addWidget(sound.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(music.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(lang.release());
     menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(speech.release());
     menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(subtitles.release());
+    menu->addWidget(motion.release());
     menu->addWidget(bottom.release());
 
     if (m_menu) {
@@ -144,6 +176,23 @@ void MenuOptions::ownUpdateState()
         ownResumeState();
     }
     m_statusBar->setLabel(IWidget::getTipAt(m_menu, getInput()->getMouseLoc()));
+}
+
+void MenuOptions::receiveSimple(const SimpleMsg *msg)
+{
+    if (msg->getName() == "keys") {
+        std::unique_ptr<GameState> page;
+        try {
+            page.reset(MenuKeys::createState());
+        } catch (const BaseException &e) {
+            // The menu stays usable without its keys page.
+            LOG_WARNING(e.info());
+            return;
+        }
+        pushState(page.release());
+        return;
+    }
+    GameState::receiveSimple(msg);
 }
 
 void MenuOptions::receiveString(const StringMsg *msg)
