@@ -16,6 +16,8 @@
 namespace {
 
 const int FONT_SIZE = 14;
+/** Each action's row is labelled by this prefix and the action's name. */
+const std::string ACTION_LABEL = "keys_";
 const int TOP = 4;
 const int GAP = 4;
 
@@ -63,7 +65,7 @@ std::string MenuKeys::selectedAction() const
 
 std::string MenuKeys::actionLabel(const std::string &action) const
 {
-    return m_labels->getLabel("keys_" + action);
+    return m_labels->getLabel(ACTION_LABEL + action);
 }
 
 std::string MenuKeys::rowText(int index) const

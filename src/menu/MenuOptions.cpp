@@ -84,9 +84,16 @@ void MenuOptions::prepareMenu()
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
-    std::unique_ptr<HBox> speech(createRow("images/menu/speech.png",
+    // Reduced motion beside the speech and the subtitle size beside the
+    // subtitles: the menu keeps its height, and fits the smallest room.
+    std::unique_ptr<HBox> speech(new HBox());
+    speech->addWidget(createRow("images/menu/speech.png",
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
+    speech->addWidget(new WiSpace(10, 0));
+    speech->addWidget(createChoice("images/menu/motion.png", "reduced_motion",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+                labels.getLabel("menu_motion")));
 
     std::unique_ptr<HBox> subtitles(new HBox());
     subtitles->addWidget(createChoice("images/menu/subtitle.png", "subtitles",
@@ -98,19 +105,6 @@ void MenuOptions::prepareMenu()
                  {"large", "images/menu/subtitle_size/large.png"}},
                 labels.getLabel("menu_subtitle_size")));
 
-    // Reduced motion and the keys page share a row: the menu must fit the
-    // smallest room.
-    std::unique_ptr<HBox> motion(new HBox());
-    motion->addWidget(createChoice("images/menu/motion.png", "reduced_motion",
-                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
-                labels.getLabel("menu_motion")));
-    motion->addWidget(new WiSpace(10, 0));
-    std::unique_ptr<WiPicture> keysPicture(new WiPicture(Path::dataReadPath("images/menu/keys.png")));
-    std::unique_ptr<SimpleMsg> keysMsg(new SimpleMsg(getName(), "keys"));
-    std::unique_ptr<WiButton> keys(new WiButton(keysPicture.release(), keysMsg.release()));
-    keys->setTip(labels.getLabel("menu_keys"));
-    motion->addWidget(keys.release());
-
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.
     std::unique_ptr<WiPicture> backPicture(new WiPicture(Path::dataReadPath("images/menu/back.png")));
@@ -118,28 +112,33 @@ void MenuOptions::prepareMenu()
     std::unique_ptr<WiButton> back(new WiButton(backPicture.release(), backMsg.release()));
     back->setTip(labels.getLabel("menu_back"));
 
+    std::unique_ptr<WiPicture> keysPicture(new WiPicture(Path::dataReadPath("images/menu/keys.png")));
+    std::unique_ptr<SimpleMsg> keysMsg(new SimpleMsg(getName(), "keys"));
+    std::unique_ptr<WiButton> keys(new WiButton(keysPicture.release(), keysMsg.release()));
+    keys->setTip(labels.getLabel("menu_keys"));
+
     const SDL_Color green = {0, 255, 0, 255};
     std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), 16));
     std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green,
-                music->getW() - back->getW()));
+                music->getW() - back->getW() - keys->getW()));
     font.release();
 
     std::unique_ptr<HBox> bottom(new HBox());
     WiStatusBar *bar = statusBar.get();
     bottom->addWidget(statusBar.release());
+    bottom->addWidget(keys.release());
     bottom->addWidget(back.release());
 
     std::unique_ptr<VBox> menu(new VBox());
     menu->addWidget(sound.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, 10));
     menu->addWidget(music.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, 10));
     menu->addWidget(lang.release());
     menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(speech.release());
     menu->addWidget(new WiSpace(0, 5));
     menu->addWidget(subtitles.release());
-    menu->addWidget(motion.release());
     menu->addWidget(bottom.release());
 
     if (m_menu) {
