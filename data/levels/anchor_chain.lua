@@ -1,4 +1,4 @@
--- An anchor on a chain: the big fish lowers it into the pit.
+-- The anchor must leave the room; the pit on its way has to be filled first.
 -- room style: wreck
 file_include("script/level_lib.lua")
 
@@ -7,13 +7,13 @@ lib.createRoom{
     map = [[
 ################
 ################
+#..............#
+#sss....HH.....#
+#.......##.....#
+#BBBB.AA........
+#BBBB.AA........
+##########..####
 ################
-#....#..########
-#....#..########
-#BBBB.AA........
-#BBBB.AA........
-#sss..###..#####
-#########..#####
 ################
 ################
 ################
@@ -22,12 +22,13 @@ lib.createRoom{
         ["#"] = {kind = "item_fixed", name = "walls", picture = "images/rooms/anchor_chain/walls.png"},
         s = {kind = "fish_small", name = "small"},
         B = {kind = "fish_big", name = "big"},
-        A = {kind = "item_heavy", name = "anchor", picture = "images/items/heavy/anchor.png"},
+        H = {kind = "item_heavy", name = "steel", picture = "images/items/heavy/steel_wide.png"},
+        A = {kind = "item_heavy", name = "anchor", picture = "images/items/heavy/anchor.png", goal = "goal_out"},
     },
 }
--- the chain hangs from the ceiling of the shaft above the anchor's ledge
--- (the walls start at cell 0, 0) down to the ring of the anchor
-game_addDecor("rope", lib.model("walls").index, lib.model("anchor").index, 105, 45, 15, 3)
+-- the chain hangs from the ceiling down to the ring of the anchor and goes
+-- with it when it is dragged out (the walls start at cell 0, 0)
+game_addDecor("rope", lib.model("walls").index, lib.model("anchor").index, 97, 30, 15, 3)
 
 lib.addSounds()
 sound_playMusic("music/level_reef.ogg")
@@ -35,19 +36,33 @@ sound_playMusic("music/level_reef.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "big_anchor", font = "big",
-     en = "An anchor on a chain. It still hangs from the old ship.",
-     cs = "Kotva na řetězu. Pořád visí ze staré lodi.",
+     en = "The anchor of our old ship. It has to come with us.",
+     cs = "Kotva naší staré lodi. Musí jít s námi.",
+     de = "Der Anker unseres alten Schiffes. Er muss mit uns kommen.",
      sound = {en = "sound/speech/anchor_chain/big_anchor__en.ogg", cs = "sound/speech/anchor_chain/big_anchor__cs.ogg"}},
-    {name = "small_lower", font = "small",
-     en = "Lower it into the pit, then we can swim over it.",
-     cs = "Spusť ji do jámy, pak přes ni přeplaveme.",
-     sound = {en = "sound/speech/anchor_chain/small_lower__en.ogg", cs = "sound/speech/anchor_chain/small_lower__cs.ogg"}},
+    {name = "small_pit", font = "small",
+     en = "There is a pit on the way. An anchor that falls in stays there.",
+     cs = "Cestou je jáma. Kotva, která do ní spadne, tam zůstane.",
+     de = "Auf dem Weg ist eine Grube. Ein Anker, der hineinfällt, bleibt dort.",
+     sound = {en = "sound/speech/anchor_chain/small_pit__en.ogg", cs = "sound/speech/anchor_chain/small_pit__cs.ogg"}},
+    {name = "big_steel", font = "big",
+     en = "That steel on the shelf would fill it nicely.",
+     cs = "Ta ocel na polici by ji pěkně zaplnila.",
+     de = "Der Stahl auf dem Sims würde sie schön füllen.",
+     sound = {en = "sound/speech/anchor_chain/big_steel__en.ogg", cs = "sound/speech/anchor_chain/big_steel__cs.ogg"}},
+    {name = "small_chain", font = "small",
+     en = "Then drag it out on its chain. I will follow you.",
+     cs = "Pak ji vytáhni ven i s řetězem. Poplavu za tebou.",
+     de = "Dann zieh ihn an seiner Kette hinaus. Ich schwimme hinterher.",
+     sound = {en = "sound/speech/anchor_chain/small_chain__en.ogg", cs = "sound/speech/anchor_chain/small_chain__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("big"), "big_anchor"},
-        {lib.model("small"), "small_lower"},
+        {lib.model("small"), "small_pit"},
+        {lib.model("big"), "big_steel"},
+        {lib.model("small"), "small_chain"},
     }
-end
+end)

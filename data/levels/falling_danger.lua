@@ -40,10 +40,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/falling_danger/big_first__en.ogg", cs = "sound/speech/falling_danger/big_first__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_shaft"},
         {lib.model("big"), "big_first"},
     }
-end
+end)

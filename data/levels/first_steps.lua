@@ -39,10 +39,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/first_steps/small_shell__en.ogg", cs = "sound/speech/first_steps/small_shell__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_where"},
         {lib.model("small"), "small_shell"},
     }
-end
+end)

@@ -43,10 +43,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/homecoming/big_thanks__en.ogg", cs = "sound/speech/homecoming/big_thanks__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_light"},
         {lib.model("big"), "big_thanks"},
     }
-end
+end)

@@ -46,10 +46,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/last_reef/big_amphora__en.ogg", cs = "sound/speech/last_reef/big_amphora__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_last"},
         {lib.model("big"), "big_amphora"},
     }
-end
+end)

@@ -42,10 +42,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/snail_friend/small_aside__en.ogg", cs = "sound/speech/snail_friend/small_aside__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_hello"},
         {lib.model("small"), "small_aside"},
     }
-end
+end)

@@ -40,10 +40,10 @@ lib.addDialogs{
      sound = {en = "sound/speech/steel_gate/small_behind__en.ogg", cs = "sound/speech/steel_gate/small_behind__cs.ogg"}},
 }
 
--- the fish talk when the level is first entered, not after every restart
-if level_getRestartCounter() == 1 then
+-- The fish talk when the player enters the level, not after undo, load or restart.
+lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("big"), "big_steel"},
         {lib.model("small"), "small_behind"},
     }
-end
+end)

@@ -113,3 +113,19 @@ label("help_map",
     "Tab: další úroveň, Enter: hrát\n" ..
     "{options}: volby, Esc: konec\n" ..
     "Stiskni libovolnou klávesu")
+
+-- Notices over a level.  Short lines: the notice shrinks its font to fit
+-- the room, and the smallest rooms are 240 pixels wide.
+label("level_fish_dead",
+    "A fish has died.\n" ..
+    "{restart}: start again\n" ..
+    "{undo}: undo the last move",
+    "Ryba zahynula.\n" ..
+    "{restart}: hrát od začátku\n" ..
+    "{undo}: vrátit poslední tah")
+label("level_load_failed",
+    "The saved game cannot be loaded.",
+    "Uloženou hru nelze nahrát.")
+label("level_cannot_start",
+    "This level cannot be started.",
+    "Tuto úroveň nelze spustit.")

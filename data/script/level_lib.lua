@@ -37,6 +37,32 @@ if not (lib_undo and lib_undo.undoing
 end
 
 ------------------------------------------------------------------------------
+-- Things done once per visit. The Lua state lives as long as the player
+-- stays in the level, while the level file runs again at every start: after
+-- an undo or a redo (a silent restart), after loading a saved game, and
+-- after a restart. lib_visit keeps, per name, the restart counter at which
+-- the action last ran; a new visit has a new Lua state and so runs it again.
+
+lib_visit = lib_visit or {}
+
+--- Runs action() the first time the level file runs in this visit of the
+--- level, and never again while the player stays: not after undo, redo, a
+--- loaded game or the silent restart that ends an undo. With
+--- againAfterRestart it also runs after every real restart (Backspace, or
+--- the level restarting itself after the fish died). Each name counts on its
+--- own. Returns true when the action ran.
+function lib.oncePerVisit(name, action, againAfterRestart)
+    local counter = level_getRestartCounter()
+    local last = lib_visit[name]
+    if last ~= nil and (not againAfterRestart or last == counter) then
+        return false
+    end
+    lib_visit[name] = counter
+    action()
+    return true
+end
+
+------------------------------------------------------------------------------
 -- Serialising plain values (nil, booleans, numbers, strings, tables of them).
 
 local function serialize(value, out)

@@ -9,25 +9,40 @@
 --   worldmap_addDesc(codename, lang, level name, description)
 --   node_bestSolution(codename, moves, author): moves is the length of the
 --   reference solution in data/solutions/CODENAME.txt
+--
+-- The trunk teaches the two fish; five branches leave the steel gate, each
+-- around one idea and growing harder along the branch. docs/levels.md has
+-- the table of every level: its idea, size, shortest solution and traps.
 
 worldmap_addDesc("menu", "en", "Tidepool", "Tidepool")
 worldmap_addDesc("menu", "cs", "Tidepool", "Tidepool")
+worldmap_addDesc("menu", "de", "Tidepool", "Tidepool")
 
 -- The trunk: the small fish alone, then the big fish.
-branch_addNode("", "first_steps", "levels/first_steps.lua", 320, 108, false,
+branch_addNode("", "first_steps", "levels/first_steps.lua", 320, 100, false,
     "script/share/poster_first_steps.lua")
-branch_addNode("first_steps", "steel_gate", "levels/steel_gate.lua", 320, 168, false,
+branch_addNode("first_steps", "narrow_ways", "levels/narrow_ways.lua", 320, 142, false)
+branch_addNode("narrow_ways", "steel_gate", "levels/steel_gate.lua", 320, 184, false,
     "script/share/poster_steel_gate.lua")
 
--- The left branch: falling things.
-branch_addNode("steel_gate", "falling_danger", "levels/falling_danger.lua", 226, 218, false)
-branch_addNode("falling_danger", "wobbly_tower", "levels/wobbly_tower.lua", 166, 276, false)
-branch_addNode("wobbly_tower", "anchor_chain", "levels/anchor_chain.lua", 206, 340, false)
+-- The left branch: things that fall and crush.
+branch_addNode("steel_gate", "falling_danger", "levels/falling_danger.lua", 256, 206, false)
+branch_addNode("falling_danger", "heavy_rain", "levels/heavy_rain.lua", 200, 226, false)
+branch_addNode("heavy_rain", "wobbly_tower", "levels/wobbly_tower.lua", 146, 250, false)
 
--- The right branch: the outlet and a slow friend.
-branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 414, 218, false)
-branch_addNode("outlet_pipe", "snail_friend", "levels/snail_friend.lua", 474, 276, false)
-branch_addNode("snail_friend", "last_reef", "levels/last_reef.lua", 434, 340, false)
+-- The branch of the small fish alone.
+branch_addNode("steel_gate", "crate_stairs", "levels/crate_stairs.lua", 272, 242, false)
+
+-- The middle branch: things that must leave the room.
+branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
+
+-- The branch of the slow friends.
+branch_addNode("steel_gate", "snail_friend", "levels/snail_friend.lua", 368, 242, false)
+branch_addNode("snail_friend", "last_reef", "levels/last_reef.lua", 400, 286, false)
+
+-- The right branch: outlets and pipes.
+branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
+branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
 
 -- Starts by itself once every level is solved.
 branch_setEnding("homecoming", "levels/homecoming.lua")
@@ -36,44 +51,90 @@ worldmap_addDesc("first_steps", "en", "First Steps",
     "The small fish alone: push the shell into the pit.")
 worldmap_addDesc("first_steps", "cs", "První kroky",
     "Malá ryba sama: strč mušli do jámy.")
+worldmap_addDesc("first_steps", "de", "Erste Schritte",
+    "Der kleine Fisch allein: schieb die Muschel in die Grube.")
+worldmap_addDesc("narrow_ways", "en", "Narrow Ways",
+    "Only the small fish fits through here, and only one way leads on.")
+worldmap_addDesc("narrow_ways", "cs", "Úzké cesty",
+    "Tudy projde jen malá ryba a dál vede jen jedna cesta.")
+worldmap_addDesc("narrow_ways", "de", "Enge Wege",
+    "Hier passt nur der kleine Fisch durch, und nur ein Weg führt weiter.")
 worldmap_addDesc("steel_gate", "en", "The Steel Gate",
     "Only the big fish can move steel.")
 worldmap_addDesc("steel_gate", "cs", "Ocelová brána",
     "Ocelí pohne jen velká ryba.")
+worldmap_addDesc("steel_gate", "de", "Das Stahltor",
+    "Nur der große Fisch kann Stahl bewegen.")
 worldmap_addDesc("falling_danger", "en", "Who Goes First",
     "Steel dropped into the shaft closes it for good.")
 worldmap_addDesc("falling_danger", "cs", "Kdo půjde první",
     "Ocel shozená do šachty ji zavře navždy.")
+worldmap_addDesc("falling_danger", "de", "Wer zuerst geht",
+    "Stahl, der in den Schacht fällt, verschließt ihn für immer.")
+worldmap_addDesc("heavy_rain", "en", "Heavy Rain",
+    "Steel in the pocket, not in the small fish's way.")
+worldmap_addDesc("heavy_rain", "cs", "Těžký déšť",
+    "Ocel do kapsy, ne do cesty malé rybě.")
+worldmap_addDesc("heavy_rain", "de", "Schwerer Regen",
+    "Der Stahl gehört in die Mulde, nicht in den Weg des kleinen Fisches.")
 worldmap_addDesc("wobbly_tower", "en", "The Wobbly Tower",
     "A tower on the big fish's back must not fall on the small one.")
 worldmap_addDesc("wobbly_tower", "cs", "Vratká věž",
     "Věž na zádech velké ryby nesmí spadnout na tu malou.")
-worldmap_addDesc("outlet_pipe", "en", "The Outlet",
-    "An old pipe swallows both fish, one after the other.")
-worldmap_addDesc("outlet_pipe", "cs", "Odtok",
-    "Stará trubka spolkne obě ryby, jednu po druhé.")
-worldmap_addDesc("snail_friend", "en", "A Slow Friend",
-    "The snail holds up the crate. Switch to it with the space bar.")
-worldmap_addDesc("snail_friend", "cs", "Pomalý kamarád",
-    "Šnek drží bednu. Přepni na něj mezerníkem.")
+worldmap_addDesc("wobbly_tower", "de", "Der wackelige Turm",
+    "Der Turm auf dem Rücken des großen Fisches darf nicht auf den kleinen fallen.")
+worldmap_addDesc("crate_stairs", "en", "Crate Stairs",
+    "The small fish alone: crates into the pockets, never down the shafts.")
+worldmap_addDesc("crate_stairs", "cs", "Bedny na schodech",
+    "Malá ryba sama: bedny do důlků, nikdy ne do šachet.")
+worldmap_addDesc("crate_stairs", "de", "Kistentreppe",
+    "Der kleine Fisch allein: Kisten in die Mulden, nie in die Schächte.")
 worldmap_addDesc("anchor_chain", "en", "The Anchor",
     "Lower the anchor on its chain into the pit.")
 worldmap_addDesc("anchor_chain", "cs", "Kotva",
     "Spusť kotvu na řetězu do jámy.")
+worldmap_addDesc("anchor_chain", "de", "Der Anker",
+    "Lass den Anker an seiner Kette in die Grube hinab.")
+worldmap_addDesc("snail_friend", "en", "A Slow Friend",
+    "The snail holds up the crate. Switch to it with the space bar.")
+worldmap_addDesc("snail_friend", "cs", "Pomalý kamarád",
+    "Šnek drží bednu. Přepni na něj mezerníkem.")
+worldmap_addDesc("snail_friend", "de", "Ein langsamer Freund",
+    "Die Schnecke hält die Kiste. Wechsle mit der Leertaste zu ihr.")
 worldmap_addDesc("last_reef", "en", "The Last Reef",
     "Everything learnt so far, and the outlet at the end.")
 worldmap_addDesc("last_reef", "cs", "Poslední útes",
     "Všechno, co už umíte, a na konci odtok.")
+worldmap_addDesc("last_reef", "de", "Das letzte Riff",
+    "Alles bisher Gelernte, und am Ende der Abfluss.")
+worldmap_addDesc("outlet_pipe", "en", "The Outlet",
+    "An old pipe swallows both fish, one after the other.")
+worldmap_addDesc("outlet_pipe", "cs", "Odtok",
+    "Stará trubka spolkne obě ryby, jednu po druhé.")
+worldmap_addDesc("outlet_pipe", "de", "Der Abfluss",
+    "Ein altes Rohr schluckt beide Fische, einen nach dem anderen.")
+worldmap_addDesc("full_drain", "en", "Full Drain",
+    "The outlet takes two. Keep the crate out of it.")
+worldmap_addDesc("full_drain", "cs", "Plný odtok",
+    "Odtok spolkne dva. Bednu do něj nepouštěj.")
+worldmap_addDesc("full_drain", "de", "Voller Abfluss",
+    "Der Abfluss schluckt zwei. Halte die Kiste von ihm fern.")
 worldmap_addDesc("homecoming", "en", "Home",
     "The way home is open.")
 worldmap_addDesc("homecoming", "cs", "Domů",
     "Cesta domů je volná.")
+worldmap_addDesc("homecoming", "de", "Nach Hause",
+    "Der Weg nach Hause ist frei.")
 
 node_bestSolution("first_steps", 12, "Tidepool")
+node_bestSolution("narrow_ways", 11, "Tidepool")
 node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
+node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 25, "Tidepool")
-node_bestSolution("outlet_pipe", 11, "Tidepool")
+node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("anchor_chain", 39, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
-node_bestSolution("anchor_chain", 26, "Tidepool")
 node_bestSolution("last_reef", 17, "Tidepool")
+node_bestSolution("outlet_pipe", 11, "Tidepool")
+node_bestSolution("full_drain", 19, "Tidepool")

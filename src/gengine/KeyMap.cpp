@@ -5,6 +5,7 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/TextTool.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -295,6 +296,26 @@ std::string KeyMap::describe(const std::string &action) const
         text += keyLabel(key);
     }
     return text;
+}
+
+std::string KeyMap::withKeys(const std::string &text) const
+{
+    std::string result;
+    std::string::size_type pos = 0;
+    while (pos < text.size()) {
+        const std::string::size_type open = text.find('{', pos);
+        const std::string::size_type close =
+            open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string name = text.substr(open + 1, close - open - 1);
+        result += text.substr(pos, open - pos);
+        // A word that names no action is the translator's text: it stays.
+        result += actionIndex(name) >= 0 ? describe(name) : text.substr(open, close - open + 1);
+        pos = close + 1;
+    }
+    return result + text.substr(std::min(pos, text.size()));
 }
 
 std::string KeyMap::conflictOf(const std::string &action, SDLKey key) const

@@ -62,6 +62,13 @@ class KeyMap {
         std::string describe(const std::string &action) const;
 
         /**
+         * The text with every "{action}" replaced by the keys of that
+         * action, for texts that tell the player which key to press; a word
+         * in braces that names no action stays as it is.
+         */
+        std::string withKeys(const std::string &text) const;
+
+        /**
          * Who holds the key against binding it to action: "" when it is
          * free (or already the action's), the other action's name, or
          * "reserved" for a key no action may take.

@@ -1,5 +1,6 @@
 #include "level/Controls.h"
 
+#include "level/Cube.h"
 #include "level/RoundLock.h"
 #include "level/Unit.h"
 
@@ -210,6 +211,17 @@ bool Controls::cannotMove() const
         }
     }
     return true;
+}
+
+bool Controls::hasDeadFish() const
+{
+    for (const std::unique_ptr<Unit> &unit : m_units) {
+        const Cube *model = unit->getModel();
+        if (model && !model->isAlive()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Controls::lockPhases()

@@ -60,6 +60,8 @@ class Controls : public StepCounter, public NoCopy {
         bool activateSelected(const Cube *model);
         void setMoves(const std::string &moves);
         bool cannotMove() const;
+        /** Some fish of the room has died. */
+        bool hasDeadFish() const;
         Unit *getActive() const { return activeUnit(); }
         int getUnitCount() const { return static_cast<int>(m_units.size()); }
         const Unit *getUnit(int index) const { return m_units[index].get(); }

@@ -6,6 +6,7 @@
 #include "level/LevelFile.h"
 #include "level/LevelInput.h"
 #include "level/LevelLoading.h"
+#include "level/LevelNotice.h"
 #include "level/LevelScript.h"
 #include "level/LevelStatus.h"
 #include "level/Room.h"
@@ -33,12 +34,16 @@ Level::Level(const std::string &codename, const Path &datafile, int depth)
       m_loading(new LevelLoading(m_levelScript.get())),
       m_countdown(new LevelCountdown(m_levelScript.get())), m_show(new CommandQueue()),
       m_restartCounter(1), m_undoSteps(0), m_unsavedPush(false),
-      m_roomView(new MultiDrawer()), m_statusDisplay(new StatusDisplay())
+      m_roomView(new MultiDrawer()), m_statusDisplay(new StatusDisplay()),
+      m_deathNotice(new LevelNotice(LevelNotice::PLACE_BOTTOM)),
+      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false)
 {
     takeHandler(new LevelInput(this));
     registerDrawable(m_roomView.get());
     registerDrawable(SubTitleAgent::instance());
     registerDrawable(m_statusDisplay.get());
+    registerDrawable(m_deathNotice.get());
+    registerDrawable(m_notice.get());
 }
 
 Level::~Level()
@@ -91,6 +96,22 @@ void Level::ownUpdateState()
     m_lock->decrease();
     if (m_countdown->countDown(this)) {
         finishLevel();
+    }
+    noteDeath();
+}
+
+void Level::noteDeath()
+{
+    // A dead fish stops the level from being solved; until the player
+    // restarts or undoes, say so and how to go on.
+    bool dead = hasRoom() && !isBusy() && getRoom()->getControls()->hasDeadFish();
+    if (dead != m_deathNoted) {
+        m_deathNoted = dead;
+        if (dead) {
+            m_deathNotice->show(LevelNotice::playerText("level_fish_dead"), -1);
+        } else {
+            m_deathNotice->hide();
+        }
     }
 }
 

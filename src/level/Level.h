@@ -26,6 +26,7 @@ class CommandQueue;
 class DescFinder;
 class LevelCountdown;
 class LevelLoading;
+class LevelNotice;
 class LevelScript;
 class LevelStatus;
 class MultiDrawer;
@@ -50,6 +51,9 @@ class Level : public GameState, public CountAdvisor {
         bool m_unsavedPush;
         std::unique_ptr<MultiDrawer> m_roomView;
         std::unique_ptr<StatusDisplay> m_statusDisplay;
+        std::unique_ptr<LevelNotice> m_deathNotice;
+        std::unique_ptr<LevelNotice> m_notice;
+        bool m_deathNoted;
 
         void nextAction();
         void nextLoadAction();
@@ -58,6 +62,7 @@ class Level : public GameState, public CountAdvisor {
         void saveUndo(const std::string &moves);
         void undoStep();
         void finishLevel();
+        void noteDeath();
         void prepareScreen();
         void runLevelScript();
         std::string savedFile() const;
@@ -116,6 +121,10 @@ class Level : public GameState, public CountAdvisor {
         const RoundLock *getLock() const { return m_lock.get(); }
         const LevelCountdown *getCountdown() const { return m_countdown.get(); }
         const StatusDisplay *getStatusDisplay() const { return m_statusDisplay.get(); }
+        /** Shown while a fish is dead and the player has not acted yet. */
+        const LevelNotice *getDeathNotice() const { return m_deathNotice.get(); }
+        /** Short messages such as a saved game that failed to load. */
+        const LevelNotice *getNotice() const { return m_notice.get(); }
         const std::string &getCodename() const { return m_codename; }
 
         /**

@@ -11,17 +11,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
-const int FLAG_BITS = 6;
-const int OUTPUT_BITS = 3 + 32;
-
-int bitsFor(int range)
+int bitsFor(uint64_t range)
 {
     int bits = 0;
-    while ((1LL << bits) < range) {
+    while (bits < 64 && (1ULL << bits) < range) {
         ++bits;
     }
     return bits;
@@ -113,13 +115,24 @@ bool hasUnit(const Controls *controls, const Cube *model)
     return false;
 }
 
+uint64_t lowBits(int bits)
+{
+    return bits >= 64 ? ~0ULL : (1ULL << bits) - 1;
+}
+
+/** The box cells one table of place codes may have for all parts together. */
+const uint64_t MAX_CODE_CELLS = 1u << 22;
+
 }
 
 Solver::Solver(Room *room)
-    : m_room(room), m_start(), m_scratch(), m_parts(), m_changing(), m_aliveModels(),
-      m_goalModels(), m_symbols(), m_parentFields(),
-      m_keyBits(0), m_keyBytes(0), m_keyBlocks(), m_linkBlocks(), m_stored(0),
-      m_table(), m_tableMask(0)
+    : m_room(room), m_parts(), m_changing(), m_aliveModels(), m_goalModels(), m_symbols(),
+      m_keyBits(0), m_keyBytes(0), m_workers(), m_keyBlocks(), m_stored(0), m_table(),
+      m_depthStarts()
+{
+}
+
+Solver::~Solver()
 {
 }
 
@@ -133,6 +146,7 @@ void Solver::classify()
     const Controls *controls = m_room->getControls();
     const int w = m_room->getW();
     const int h = m_room->getH();
+    std::vector<bool> changing(m_room->getModelCount(), false);
     for (int i = 0; i < m_room->getModelCount(); ++i) {
         const Cube *model = m_room->getModel(i);
         if (model->isAlive()) {
@@ -140,38 +154,75 @@ void Solver::classify()
         }
         const Goal &goal = model->getGoal();
         if (goal.getAlive() != Goal::SATISFY_IGNORE || goal.getOut() != Goal::SATISFY_IGNORE) {
-            m_goalModels.push_back(model);
+            m_goalModels.push_back(i);
         }
         // A fixed model that is no fish, no output and never leaves keeps
         // its place and its flags for good: it needs no room in a key.
-        const bool changing = model->isAlive() || hasUnit(controls, model)
+        changing[i] = model->isAlive() || hasUnit(controls, model)
             || model->getWeight() != Cube::FIXED || model->getGoal().shouldGoOut()
             || model->getOutDir() != Dir::DIR_NO;
-        if (!changing || model->isLost()) {
+    }
+    uint64_t codeCells = 0;
+    for (int i = 0; i < m_room->getModelCount(); ++i) {
+        const Cube *model = m_room->getModel(i);
+        if (!changing[i] || model->isLost()) {
             continue;
         }
         // At rest a model is inside the room or lost; only one placed
         // outside by its level stays there, where it cannot move far.
         KeyPart part;
         part.model = i;
-        part.cube = model;
         const V2 loc = model->getLoc();
+        const Shape &shape = *model->getShape();
         part.xMin = std::min(0, loc.getX()) - 1;
-        part.xMax = std::max(w, loc.getX() + model->getShape()->getW()) + 1;
         part.yMin = std::min(0, loc.getY()) - 1;
-        part.yMax = std::max(h, loc.getY() + model->getShape()->getH()) + 1;
-        part.xRange = static_cast<uint64_t>(part.xMax - part.xMin);
-        part.yRange = static_cast<uint64_t>(part.yMax - part.yMin);
-        part.xBits = bitsFor(part.xMax - part.xMin + 1);
-        part.yBits = bitsFor(part.yMax - part.yMin + 1);
-        part.flagShift = part.xBits + part.yBits;
-        part.bits = part.flagShift + FLAG_BITS;
+        part.boxW = std::max(w, loc.getX() + shape.getW()) + 1 - part.xMin + 1;
+        part.boxH = std::max(h, loc.getY() + shape.getH()) + 1 - part.yMin + 1;
+        const uint64_t cells = static_cast<uint64_t>(part.boxW) * static_cast<uint64_t>(part.boxH);
+        uint64_t placeCount = cells;
+        if (codeCells + cells <= MAX_CODE_CELLS) {
+            // Fixed models never move, so no place that overlaps one is ever taken.
+            codeCells += cells;
+            part.codes.assign(cells, -1);
+            placeCount = 0;
+            for (int by = 0; by < part.boxH; ++by) {
+                for (int bx = 0; bx < part.boxW; ++bx) {
+                    const V2 at(part.xMin + bx, part.yMin + by);
+                    bool free = true;
+                    for (const V2 &cell : shape) {
+                        const Cube *other = m_room->askField(at.plus(cell));
+                        if (other && other->getIndex() >= 0 && !changing[other->getIndex()]) {
+                            free = false;
+                            break;
+                        }
+                    }
+                    if (free) {
+                        part.codes[static_cast<size_t>(by) * part.boxW + bx] = static_cast<int32_t>(placeCount++);
+                        part.places.push_back(at);
+                    }
+                }
+            }
+        }
+        part.codeOut = placeCount;
+        part.codeGone = placeCount + 1;
+        part.codeBits = bitsFor(placeCount + 2);
+        part.turns = hasUnit(controls, model);
+        part.lookLeft = model->isLeft();
+        part.alive = model->isAlive();
+        part.weight = model->getWeight();
         part.output = model->getOutDir() != Dir::DIR_NO;
-        m_keyBits += part.xBits + part.yBits + FLAG_BITS + (part.output ? OUTPUT_BITS : 0);
+        // An output's capacity only counts down to 0, and then it is -1.
+        part.capacityBits = part.output
+            ? bitsFor(static_cast<uint64_t>(std::max(0, model->getOutCapacity())) + 2) : 0;
+        part.bits = part.codeBits + (part.turns ? 1 : 0) + (part.output ? 2 + 3 + part.capacityBits : 0);
+        if (part.bits > 64) {
+            throw LayoutException(InfoText("room too large to search")
+                    .addValue("model", model->toString()));
+        }
+        m_keyBits += part.bits;
         m_parts.push_back(part);
         m_changing.push_back(i);
     }
-    m_parentFields.assign(m_parts.size() * 2, 0);
     m_keyBytes = (m_keyBits + 7) / 8;
     if (m_keyBytes == 0) {
         m_keyBytes = 1;
@@ -183,80 +234,116 @@ void Solver::classify()
         const char all[] = { sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight() };
         for (char c : all) {
             // The first fish with a symbol performs it; a second one never does.
-            if (c != 0 && m_symbols.find(c) == std::string::npos && m_symbols.size() < 15) {
+            if (c != 0 && m_symbols.find(c) == std::string::npos) {
                 m_symbols += c;
             }
         }
     }
+    if (m_symbols.size() > static_cast<size_t>(MAX_SYMBOLS)) {
+        throw LayoutException(InfoText("too many fish symbols to search")
+                .addValue("symbols", static_cast<int>(m_symbols.size()))
+                .addValue("max", MAX_SYMBOLS));
+    }
 }
 
-bool Solver::encode(uint8_t *key, std::vector<int> *touched)
+bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) const
 {
     // Only a key with no bits at all leaves its one byte unwritten.
     key[m_keyBytes - 1] = 0;
     BitWriter writer(key);
-    const uint64_t *parent = m_parentFields.data();
+    const uint64_t *parent = worker.parentFields.data();
+    const Cube *const *models = worker.partModels.data();
     for (const KeyPart &part : m_parts) {
-        const Cube *model = part.cube;
-        // Place and flags go in as one field: x, then y, then the flags.
-        uint64_t field = 0;
-        if (!model->isLost()) {
-            // Unsigned: a place left of or above the range wraps far above it.
+        const Cube *model = *models++;
+        // What cannot change in play is checked, not stored: a search that
+        // meets it changed would store two states under one key.
+        if (model->isAlive() != part.alive || (!part.turns && model->isLeft() != part.lookLeft)
+                || (!model->isLost() && model->isOut())) {
+            throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
+        }
+        uint64_t field;
+        if (model->isLost()) {
+            field = model->isOut() ? part.codeOut : part.codeGone;
+        } else {
+            // Unsigned: a place left of or above the box wraps far beyond it.
             const V2 loc = model->getLoc();
             const uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(loc.getX()) - part.xMin);
             const uint64_t y = static_cast<uint64_t>(static_cast<int64_t>(loc.getY()) - part.yMin);
-            if (x > part.xRange || y > part.yRange) {
+            if (x >= static_cast<uint64_t>(part.boxW) || y >= static_cast<uint64_t>(part.boxH)) {
                 return false;
             }
-            field = x | y << part.xBits;
+            field = y * static_cast<uint64_t>(part.boxW) + x;
+            if (!part.codes.empty()) {
+                const int32_t code = part.codes[field];
+                if (code < 0) {
+                    throw LogicException(InfoText("model on a fixed model").addValue("model", model->toString()));
+                }
+                field = static_cast<uint64_t>(code);
+            }
         }
-        field |= (static_cast<uint64_t>(model->isAlive()) | static_cast<uint64_t>(model->isLeft()) << 1
-            | static_cast<uint64_t>(model->isOut()) << 2 | static_cast<uint64_t>(model->isLost()) << 3
-            | static_cast<uint64_t>(model->getWeight()) << 4) << part.flagShift;
-        writer.putWide(field, part.bits);
-        uint64_t output = 0;
+        int shift = part.codeBits;
+        if (part.turns) {
+            field |= static_cast<uint64_t>(model->isLeft()) << shift;
+            ++shift;
+        }
         if (part.output) {
-            output = static_cast<uint32_t>(model->getOutDir())
-                | static_cast<uint64_t>(static_cast<uint32_t>(model->getOutCapacity())) << 3;
-            writer.putWide(output, OUTPUT_BITS);
+            const int capacity = model->getOutCapacity();
+            if (capacity < -1 || static_cast<uint64_t>(capacity) + 1 > lowBits(part.capacityBits)) {
+                throw LogicException(InfoText("output capacity outside its key").addValue("model", model->toString()));
+            }
+            field |= (static_cast<uint64_t>(model->getWeight())
+                    | static_cast<uint64_t>(model->getOutDir()) << 2
+                    | static_cast<uint64_t>(capacity + 1) << 5) << shift;
+        } else if (model->getWeight() != (model->isLost() ? Cube::NONE : part.weight)) {
+            throw LogicException(InfoText("model weight outside its key").addValue("model", model->toString()));
         }
+        writer.putWide(field, part.bits);
         if (touched) {
-            if (parent[0] != field || parent[1] != output) {
+            if (*parent != field) {
                 touched->push_back(part.model);
             }
-            parent += 2;
+            ++parent;
         }
     }
     writer.finish();
     return true;
 }
 
-void Solver::decode(const uint8_t *key)
+void Solver::decode(Worker &worker, const uint8_t *key) const
 {
     BitReader reader(key, m_keyBytes);
-    uint64_t *parent = m_parentFields.data();
+    uint64_t *parent = worker.parentFields.data();
     for (const KeyPart &part : m_parts) {
-        RoomState::ModelState &state = m_scratch.changeModel(part.model);
+        RoomState::ModelState &state = worker.scratch.changeModel(part.model);
         const uint64_t field = reader.getWide(part.bits);
-        const int x = static_cast<int>(field & ((1ULL << part.xBits) - 1)) + part.xMin;
-        const int y = static_cast<int>((field >> part.xBits) & ((1ULL << part.yBits) - 1)) + part.yMin;
-        const uint64_t flags = field >> part.flagShift;
-        state.alive = flags & 1u;
-        state.lookLeft = flags & 2u;
-        state.out = flags & 4u;
-        state.lost = flags & 8u;
-        state.weight = static_cast<Cube::eWeight>(flags >> 4);
-        // Where a lost model lies means nothing; this is where the room puts it.
-        state.loc = state.lost ? V2(-1000, -1000) : V2(x, y);
-        uint64_t output = 0;
-        if (part.output) {
-            output = reader.getWide(OUTPUT_BITS);
-            state.outDir = static_cast<Dir::eDir>(output & 7u);
-            state.outCapacity = static_cast<int>(static_cast<uint32_t>(output >> 3));
+        *parent++ = field;
+        const uint64_t code = field & lowBits(part.codeBits);
+        int shift = part.codeBits;
+        state.alive = part.alive;
+        state.lost = code == part.codeOut || code == part.codeGone;
+        state.out = code == part.codeOut;
+        if (state.lost) {
+            // Where a lost model lies means nothing; this is where the room puts it.
+            state.loc = V2(-1000, -1000);
+        } else if (part.codes.empty()) {
+            state.loc = V2(part.xMin + static_cast<int>(code % static_cast<uint64_t>(part.boxW)),
+                    part.yMin + static_cast<int>(code / static_cast<uint64_t>(part.boxW)));
+        } else {
+            state.loc = part.places[code];
         }
-        parent[0] = field;
-        parent[1] = output;
-        parent += 2;
+        state.lookLeft = part.lookLeft;
+        if (part.turns) {
+            state.lookLeft = (field >> shift) & 1u;
+            ++shift;
+        }
+        if (part.output) {
+            const uint64_t output = field >> shift;
+            state.weight = static_cast<Cube::eWeight>(output & 3u);
+            state.outDir = static_cast<Dir::eDir>((output >> 2) & 7u);
+            state.outCapacity = static_cast<int>(output >> 5) - 1;
+        } else {
+            state.weight = state.lost ? Cube::NONE : static_cast<Cube::eWeight>(part.weight);
+        }
         // What a settled room keeps of a round.
         state.dir = Dir::DIR_NO;
         state.touchDir = Dir::DIR_NO;
@@ -291,11 +378,6 @@ const uint8_t *Solver::keyOf(uint32_t state) const
     return m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes;
 }
 
-uint32_t Solver::linkOf(uint32_t state) const
-{
-    return m_linkBlocks[state / BLOCK][state % BLOCK];
-}
-
 namespace {
 
 // A table entry is the state number + 1 in the low 28 bits and four more
@@ -310,72 +392,90 @@ uint32_t tagOf(uint64_t hash)
 
 }
 
-void Solver::growTable()
+size_t Solver::slotOf(uint64_t hash) const
 {
-    const size_t size = m_table.empty() ? 1024 : m_table.size() * 2;
-    m_table.assign(size, 0);
-    m_tableMask = static_cast<uint32_t>(size - 1);
+    // The low half of the hash scaled to the table: any table size will do.
+    return static_cast<size_t>((hash & 0xffffffffULL) * m_table.size() >> 32);
+}
+
+uint32_t Solver::find(const uint8_t *key, uint64_t hash) const
+{
+    const uint32_t tag = tagOf(hash);
+    const size_t size = m_table.size();
+    for (size_t slot = slotOf(hash); m_table[slot] != 0; slot = slot + 1 == size ? 0 : slot + 1) {
+        const uint32_t entry = m_table[slot];
+        if ((entry & ~INDEX_MASK) == tag) {
+            const uint32_t state = (entry & INDEX_MASK) - 1;
+            if (std::memcmp(keyOf(state), key, m_keyBytes) == 0) {
+                return state;
+            }
+        }
+    }
+    return NONE;
+}
+
+uint32_t Solver::insert(const uint8_t *key, uint64_t hash, bool *added)
+{
+    const uint32_t tag = tagOf(hash);
+    const size_t size = m_table.size();
+    size_t slot = slotOf(hash);
+    for (; m_table[slot] != 0; slot = slot + 1 == size ? 0 : slot + 1) {
+        const uint32_t entry = m_table[slot];
+        if ((entry & ~INDEX_MASK) == tag) {
+            const uint32_t state = (entry & INDEX_MASK) - 1;
+            if (std::memcmp(keyOf(state), key, m_keyBytes) == 0) {
+                *added = false;
+                return state;
+            }
+        }
+    }
+    const uint32_t state = m_stored;
+    if (state % BLOCK == 0) {
+        m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes]);
+    }
+    std::memcpy(m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes,
+            key, m_keyBytes);
+    m_table[slot] = (state + 1) | tag;
+    ++m_stored;
+    *added = true;
+    return state;
+}
+
+void Solver::reserve(size_t more)
+{
+    // At most three quarters full: probes stay short, and growing by half
+    // keeps the table between half and three quarters full.
+    const uint64_t needed = static_cast<uint64_t>(m_stored) + more;
+    if (needed * 4 <= m_table.size() * 3ULL) {
+        return;
+    }
+    uint64_t size = std::max<uint64_t>(1024, m_table.size());
+    while (needed * 4 > size * 3) {
+        size += size / 2;
+    }
+    // The old table goes first: its entries are made again from the keys.
+    std::vector<uint32_t>().swap(m_table);
+    m_table.assign(static_cast<size_t>(size), 0);
     for (uint32_t state = 0; state < m_stored; ++state) {
         const uint64_t hash = hashKey(keyOf(state));
-        uint32_t slot = static_cast<uint32_t>(hash) & m_tableMask;
+        size_t slot = slotOf(hash);
         while (m_table[slot] != 0) {
-            slot = (slot + 1) & m_tableMask;
+            slot = slot + 1 == m_table.size() ? 0 : slot + 1;
         }
         m_table[slot] = (state + 1) | tagOf(hash);
     }
 }
 
-bool Solver::add(const uint8_t *key, uint64_t hash, uint32_t parent, int symbol)
+int Solver::judge(const Worker &worker) const
 {
-    const uint32_t tag = tagOf(hash);
-    uint32_t slot = static_cast<uint32_t>(hash) & m_tableMask;
-    while (m_table[slot] != 0) {
-        const uint32_t entry = m_table[slot];
-        if ((entry & ~INDEX_MASK) == tag
-                && std::memcmp(keyOf((entry & INDEX_MASK) - 1), key, m_keyBytes) == 0) {
-            return false;
+    for (const Cube *model : worker.aliveModels) {
+        if (!model->isAlive()) {
+            return JUDGE_CUT;
         }
-        slot = (slot + 1) & m_tableMask;
-    }
-    const uint32_t state = m_stored;
-    if (state % BLOCK == 0) {
-        m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes]);
-        m_linkBlocks.emplace_back(new uint32_t[BLOCK]);
-    }
-    std::memcpy(m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes,
-            key, m_keyBytes);
-    m_linkBlocks[state / BLOCK][state % BLOCK] = parent << 4 | static_cast<uint32_t>(symbol);
-    m_table[slot] = (state + 1) | tag;
-    ++m_stored;
-    return true;
-}
-
-void Solver::reserve(size_t more)
-{
-    // At most half full: linear probing stays short for the many keys that are new.
-    while ((m_stored + more) * 2ULL > m_table.size()) {
-        growTable();
-    }
-}
-
-bool Solver::died() const
-{
-    for (int index : m_aliveModels) {
-        if (!m_room->getModel(index)->isAlive()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int Solver::judge() const
-{
-    if (died()) {
-        return JUDGE_CUT;
     }
     // Only models with a goal can make a room unfinishable or keep it unsolved.
-    bool solved = m_room->getLastAction() == Rules::ACTION_NO;
-    for (const Cube *model : m_goalModels) {
+    bool solved = worker.room->getLastAction() == Rules::ACTION_NO;
+    for (const Cube *model : worker.goalModels) {
         const Goal &goal = model->getGoal();
         if (goal.isWrong(model)) {
             return JUDGE_CUT;
@@ -385,35 +485,252 @@ int Solver::judge() const
     return solved ? JUDGE_SOLVED : JUDGE_OPEN;
 }
 
-std::string Solver::movesOf(uint32_t state) const
+void Solver::expand(Worker &worker, const uint8_t *key) const
 {
+    decode(worker, key);
+    Room &room = *worker.room;
+    // Which models the room holds apart from the state being expanded: all
+    // that can change, or after a child whose key was made, only the models
+    // whose key fields differ from the parent's. A settled room keeps no
+    // other trace of a round, so restoring those puts the parent back.
+    const std::vector<int> *restore = &m_changing;
+    // A symbol that no fish could perform leaves the room as it was
+    // (touching marks nothing that lasts past the next round).
+    bool placed = false;
+    for (size_t symbol = 0; symbol < m_symbols.size(); ++symbol) {
+        if (worker.dirty) {
+            room.restoreState(worker.start);
+            worker.dirty = false;
+            placed = false;
+            restore = &m_changing;
+        }
+        if (!placed) {
+            worker.scratch.applyAtRest(room, *restore);
+            placed = true;
+        }
+        try {
+            if (!room.tryMoveAtRest(m_symbols[symbol])) {
+                continue;
+            }
+            placed = false;
+            restore = &m_changing;
+            if (!room.settle()) {
+                worker.dirty = true;
+                continue;
+            }
+        } catch (const LoadException &) {
+            // The room did not come to rest: this branch cannot be played,
+            // as a replay of it would fail. The room is left mid-round.
+            // Anything else is a fault of the search and goes on up.
+            worker.dirty = true;
+            continue;
+        }
+        const int judged = judge(worker);
+        if (judged == JUDGE_CUT) {
+            continue;
+        }
+        const size_t at = worker.keys.size();
+        worker.keys.resize(at + m_keyBytes);
+        worker.touched.clear();
+        if (!encode(worker, worker.keys.data() + at, &worker.touched)) {
+            worker.keys.resize(at);
+            continue;
+        }
+        restore = &worker.touched;
+        Child child;
+        child.hash = hashKey(worker.keys.data() + at);
+        child.known = NONE;
+        child.symbol = static_cast<uint8_t>(symbol);
+        child.solved = judged == JUDGE_SOLVED;
+        worker.children.push_back(child);
+        // The slot is looked at once all children are made; fetch it meanwhile.
+        __builtin_prefetch(&m_table[slotOf(child.hash)]);
+    }
+}
+
+void Solver::expandRun(Worker &worker, uint32_t from, uint32_t to, const std::vector<uint8_t> *skip) const
+{
+    worker.keys.clear();
+    worker.children.clear();
+    worker.ends.clear();
+    for (uint32_t state = from; state < to; ++state) {
+        const size_t first = worker.children.size();
+        if (!skip || !(*skip)[state]) {
+            expand(worker, keyOf(state));
+        }
+        // The table holds every state stored before this run and no other
+        // thread writes it now; a child found here is no news.
+        for (size_t i = first; i < worker.children.size(); ++i) {
+            Child &child = worker.children[i];
+            child.known = find(worker.keys.data() + i * m_keyBytes, child.hash);
+        }
+        worker.ends.push_back(static_cast<uint32_t>(worker.children.size()));
+    }
+}
+
+int Solver::depthOf(uint32_t state) const
+{
+    return static_cast<int>(std::upper_bound(m_depthStarts.begin(), m_depthStarts.end(), state)
+            - m_depthStarts.begin()) - 1;
+}
+
+std::string Solver::movesOf(uint32_t state, const std::vector<uint8_t> *skip)
+{
+    // A state's parent is the first state of the depth before that makes
+    // it, and with the first symbol that does: the order the search found it in.
+    Worker &worker = *m_workers[0];
+    std::vector<uint8_t> target(keyOf(state), keyOf(state) + m_keyBytes);
     std::string moves;
-    for (uint32_t link = linkOf(state); (link >> 4) != NO_PARENT; link = linkOf(link >> 4)) {
-        moves += m_symbols[link & 15u];
+    for (int depth = depthOf(state); depth > 0; --depth) {
+        bool found = false;
+        for (uint32_t parent = m_depthStarts[depth - 1]; parent < m_depthStarts[depth] && !found; ++parent) {
+            if (skip && (*skip)[parent]) {
+                continue;
+            }
+            worker.keys.clear();
+            worker.children.clear();
+            expand(worker, keyOf(parent));
+            for (size_t i = 0; i < worker.children.size(); ++i) {
+                if (std::memcmp(worker.keys.data() + i * m_keyBytes, target.data(), m_keyBytes) == 0) {
+                    moves += m_symbols[worker.children[i].symbol];
+                    target.assign(keyOf(parent), keyOf(parent) + m_keyBytes);
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            throw LogicException(InfoText("searched state without a parent").addValue("depth", depth));
+        }
     }
     return std::string(moves.rbegin(), moves.rend());
 }
 
 double Solver::storedBytes() const
 {
-    const double blocks = static_cast<double>(m_keyBlocks.size()) * BLOCK
-        * (m_keyBytes + sizeof(uint32_t));
-    return blocks + static_cast<double>(m_table.size()) * sizeof(uint32_t);
+    return static_cast<double>(m_keyBlocks.size()) * BLOCK * m_keyBytes
+        + static_cast<double>(m_table.size()) * sizeof(uint32_t)
+        + static_cast<double>(m_depthStarts.size()) * sizeof(uint32_t);
 }
 
 void Solver::reset()
 {
     m_keyBlocks.clear();
-    m_linkBlocks.clear();
     m_stored = 0;
-    m_table.clear();
-    m_tableMask = 0;
+    std::vector<uint32_t>().swap(m_table);
+    m_depthStarts.clear();
 }
 
-Solver::Result Solver::solve(const Limits &limits)
+void Solver::prepareWorkers(int threads)
+{
+    m_workers.clear();
+    for (int t = 0; t < threads; ++t) {
+        std::unique_ptr<Worker> worker(new Worker());
+        worker->room = m_room;
+        worker->room->saveState(&worker->start);
+        worker->scratch = worker->start;
+        worker->scratch.changeMoves("");
+        for (int index : m_changing) {
+            worker->partModels.push_back(worker->room->getModel(index));
+        }
+        for (int index : m_aliveModels) {
+            worker->aliveModels.push_back(worker->room->getModel(index));
+        }
+        for (int index : m_goalModels) {
+            worker->goalModels.push_back(worker->room->getModel(index));
+        }
+        worker->parentFields.assign(m_parts.size(), 0);
+        m_workers.push_back(std::move(worker));
+    }
+}
+
+namespace {
+
+/**
+ * Threads that wait for runs of work: run(task) calls task(t) on every
+ * thread t but the caller's own 0, calls task(0) itself and returns once
+ * all are done.
+ */
+class RunPool {
+    private:
+        std::vector<std::thread> m_threads;
+        std::mutex m_mutex;
+        std::condition_variable m_start;
+        std::condition_variable m_done;
+        const std::function<void(int)> *m_task;
+        unsigned long m_round;
+        int m_busy;
+        bool m_quit;
+
+        void loop(int index)
+        {
+            unsigned long seen = 0;
+            for (;;) {
+                const std::function<void(int)> *task;
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_start.wait(lock, [&] { return m_quit || m_round != seen; });
+                    if (m_quit) {
+                        return;
+                    }
+                    seen = m_round;
+                    task = m_task;
+                }
+                (*task)(index);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (--m_busy == 0) {
+                    m_done.notify_one();
+                }
+            }
+        }
+    public:
+        explicit RunPool(int threads) : m_task(nullptr), m_round(0), m_busy(0), m_quit(false)
+        {
+            for (int t = 1; t < threads; ++t) {
+                m_threads.emplace_back(&RunPool::loop, this, t);
+            }
+        }
+        ~RunPool()
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_quit = true;
+            }
+            m_start.notify_all();
+            for (std::thread &thread : m_threads) {
+                thread.join();
+            }
+        }
+        RunPool(const RunPool &) = delete;
+        RunPool &operator=(const RunPool &) = delete;
+
+        /** A fault in task(t) of another thread than 0 would end the program: task must not throw there. */
+        void run(const std::function<void(int)> &task)
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_task = &task;
+                m_busy = static_cast<int>(m_threads.size());
+                ++m_round;
+            }
+            m_start.notify_all();
+            task(0);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_done.wait(lock, [&] { return m_busy == 0; });
+        }
+};
+
+/** States each thread expands in one run. */
+const uint32_t RUN = 512;
+
+}
+
+Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
+        std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
 {
     typedef std::chrono::steady_clock Clock;
     const Clock::time_point started = Clock::now();
+    const bool surveying = edges != nullptr;
     Result result;
     reset();
     if (!m_room->settle()) {
@@ -421,117 +738,243 @@ Solver::Result Solver::solve(const Limits &limits)
         result.exhausted = true;
         return result;
     }
-    m_room->saveState(&m_start);
-    m_scratch = m_start;
-    m_scratch.changeMoves("");
     classify();
+    int threads = limits.threads;
+    if (threads <= 0) {
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    threads = 1;
+    prepareWorkers(threads);
     result.keyBytes = m_keyBytes;
+    result.threads = threads;
 
     std::vector<uint8_t> key(m_keyBytes);
-    if (!encode(key.data(), nullptr)) {
+    if (!encode(*m_workers[0], key.data(), nullptr)) {
         throw LogicException(InfoText("model outside its key range"));
     }
     reserve(1);
-    add(key.data(), hashKey(key.data()), NO_PARENT, 0);
+    bool added = false;
+    insert(key.data(), hashKey(key.data()), &added);
+    m_depthStarts.push_back(0);
     bool solved = m_room->isSolved();
     uint32_t found = 0;
     bool stopped = false;
+    if (surveying) {
+        solvedStates->assign(1, solved ? 1 : 0);
+    }
     if (!solved && !m_room->canFinish()) {
         result.exhausted = true;
     }
-    // The children of one state are gathered first and stored after, so the
-    // table slots they probe are fetched from memory while the room moves on.
-    std::vector<uint8_t> childKeys(m_symbols.size() * m_keyBytes);
-    Child children[16];
-    // Which models the room holds apart from the state being expanded: all
-    // that can change, or after a child whose key was made, only the models
-    // whose key fields differ from the parent's. A settled room keeps no
-    // other trace of a round, so restoring those puts the parent back.
-    std::vector<int> touched;
-    touched.reserve(m_changing.size());
-    bool dirty = false;
-    for (uint32_t state = 0; !solved && !result.exhausted && state < m_stored; ++state) {
-        if (limits.maxStates > 0 && result.expanded >= limits.maxStates) {
+    std::unique_ptr<RunPool> pool;
+    if (threads > 1) {
+        pool.reset(new RunPool(threads));
+    }
+    // Every thread owes an answer for its share of a run; a fault in one
+    // is carried over to this thread and thrown here.
+    std::vector<std::exception_ptr> faults(threads);
+    uint32_t next = 0;
+    while (!result.exhausted && (surveying || !solved) && next < m_stored) {
+        const long long left = limits.maxStates > 0 ? limits.maxStates - result.expanded : -1;
+        if (left == 0
+                || (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
+                || (limits.maxSeconds > 0
+                    && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds)) {
+            stopped = true;
+            result.cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
+            break;
+        }
+        uint64_t count = std::min<uint64_t>(m_stored - next, static_cast<uint64_t>(RUN) * threads);
+        if (left > 0) {
+            count = std::min<uint64_t>(count, static_cast<uint64_t>(left));
+        }
+        // Every child of the run must find a number.
+        count = std::min<uint64_t>(count, (MAX_STORED - m_stored) / m_symbols.size());
+        if (count == 0) {
             stopped = true;
             break;
         }
-        if ((result.expanded & 63) == 0 && limits.maxSeconds > 0
-                && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds) {
-            stopped = true;
-            break;
-        }
-        if (m_stored >= MAX_STORED - m_symbols.size()) {
-            stopped = true;
-            break;
-        }
-        reserve(m_symbols.size());
-        decode(keyOf(state));
-        ++result.expanded;
-        const std::vector<int> *restore = &m_changing;
-        // A symbol that no fish could perform leaves the room as it was
-        // (touching marks nothing that lasts past the next round).
-        bool placed = false;
-        int count = 0;
-        for (size_t symbol = 0; symbol < m_symbols.size(); ++symbol) {
-            if (dirty) {
-                m_room->restoreState(m_start);
-                dirty = false;
-                placed = false;
-                restore = &m_changing;
-            }
-            if (!placed) {
-                m_scratch.applyAtRest(*m_room, *restore);
-                placed = true;
-            }
+        const uint32_t from = next;
+        const uint32_t share = static_cast<uint32_t>((count + threads - 1) / threads);
+        const std::vector<uint8_t> *skip = surveying ? solvedStates : nullptr;
+        const std::function<void(int)> task = [&](int t) {
+            const uint32_t begin = static_cast<uint32_t>(std::min<uint64_t>(from + static_cast<uint64_t>(share) * t, from + count));
+            const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(begin + static_cast<uint64_t>(share), from + count));
             try {
-                if (!m_room->tryMoveAtRest(m_symbols[symbol])) {
-                    continue;
-                }
-                placed = false;
-                restore = &m_changing;
-                if (!m_room->settle()) {
-                    dirty = true;
-                    continue;
-                }
-            } catch (const BaseException &) {
-                // A room that does not settle is left mid-round.
-                dirty = true;
-                continue;
+                expandRun(*m_workers[t], begin, end, skip);
+            } catch (...) {
+                faults[t] = std::current_exception();
             }
-            const int judged = judge();
-            if (judged == JUDGE_CUT) {
-                continue;
-            }
-            uint8_t *childKey = childKeys.data() + static_cast<size_t>(count) * m_keyBytes;
-            touched.clear();
-            if (!encode(childKey, &touched)) {
-                continue;
-            }
-            restore = &touched;
-            Child &child = children[count++];
-            child.hash = hashKey(childKey);
-            child.symbol = static_cast<int>(symbol);
-            child.solved = judged == JUDGE_SOLVED;
-            __builtin_prefetch(&m_table[static_cast<uint32_t>(child.hash) & m_tableMask]);
+        };
+        if (pool) {
+            pool->run(task);
+        } else {
+            task(0);
         }
-        for (int i = 0; i < count; ++i) {
-            const Child &child = children[i];
-            if (add(childKeys.data() + static_cast<size_t>(i) * m_keyBytes, child.hash, state, child.symbol)
-                    && child.solved) {
-                solved = true;
-                found = m_stored - 1;
-                break;
+        size_t unknown = 0;
+        for (int t = 0; t < threads; ++t) {
+            if (faults[t]) {
+                std::rethrow_exception(faults[t]);
+            }
+            for (const Child &child : m_workers[t]->children) {
+                unknown += child.known == NONE ? 1 : 0;
             }
         }
+        reserve(unknown);
+        // Stored in the order one thread would have found them in.
+        uint32_t state = from;
+        for (int t = 0; t < threads && (surveying || !solved); ++t) {
+            const Worker &worker = *m_workers[t];
+            size_t child = 0;
+            for (uint32_t end : worker.ends) {
+                if (state >= m_depthStarts.back()) {
+                    m_depthStarts.push_back(m_stored);
+                }
+                if (!surveying || !(*solvedStates)[state]) {
+                    ++result.expanded;
+                }
+                for (; child < end; ++child) {
+                    const Child &made = worker.children[child];
+                    uint32_t id = made.known;
+                    bool isNew = false;
+                    if (id == NONE) {
+                        id = insert(worker.keys.data() + child * m_keyBytes, made.hash, &isNew);
+                    }
+                    if (surveying) {
+                        edges->push_back(id);
+                        if (isNew) {
+                            solvedStates->push_back(made.solved ? 1 : 0);
+                        }
+                        if (isNew && made.solved && !solved) {
+                            solved = true;
+                            found = id;
+                        }
+                    } else if (isNew && made.solved) {
+                        solved = true;
+                        found = id;
+                        break;
+                    }
+                }
+                if (surveying) {
+                    edgeEnds->push_back(static_cast<uint32_t>(edges->size()));
+                }
+                ++state;
+                if (!surveying && solved) {
+                    break;
+                }
+            }
+        }
+        next = state;
     }
     result.solved = solved;
-    if (solved) {
-        result.moves = movesOf(found);
-    } else if (!stopped) {
+    if (!stopped && (surveying || !solved)) {
         result.exhausted = true;
+    }
+    if (solved) {
+        result.moves = movesOf(found, surveying ? solvedStates : nullptr);
     }
     result.stored = m_stored;
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.bytesPerState = m_stored ? storedBytes() / m_stored : 0.0;
     return result;
+}
+
+Solver::Result Solver::solve(const Limits &limits)
+{
+    return search(limits, nullptr, nullptr, nullptr);
+}
+
+Solver::Survey Solver::survey(const Limits &limits)
+{
+    Survey survey;
+    std::vector<uint32_t> edgeEnds;
+    std::vector<uint32_t> edges;
+    std::vector<uint8_t> solved;
+    survey.result = search(limits, &edgeEnds, &edges, &solved);
+    for (size_t depth = 0; depth < m_depthStarts.size(); ++depth) {
+        const uint32_t end = depth + 1 < m_depthStarts.size() ? m_depthStarts[depth + 1] : m_stored;
+        if (end > m_depthStarts[depth]) {
+            survey.byDepth.push_back(end - m_depthStarts[depth]);
+        }
+    }
+    if (m_stored == 0) {
+        return survey;
+    }
+    // Shortest paths to a state come through the states one depth above it;
+    // two symbols that lead to the same state are two moves strings.
+    const uint32_t expanded = static_cast<uint32_t>(edgeEnds.size());
+    std::vector<unsigned long long> paths(m_stored, 0);
+    paths[0] = 1;
+    int shortest = -1;
+    for (uint32_t state = 0; state < m_stored; ++state) {
+        if (solved[state]) {
+            const int depth = depthOf(state);
+            if (shortest < 0) {
+                shortest = depth;
+            }
+            if (depth == shortest) {
+                survey.shortestCount = std::min(COUNT_CAP, survey.shortestCount + paths[state]);
+            }
+        }
+        if (state >= expanded) {
+            continue;
+        }
+        const int depth = depthOf(state);
+        for (uint32_t e = state ? edgeEnds[state - 1] : 0; e < edgeEnds[state]; ++e) {
+            const uint32_t child = edges[e];
+            if (depthOf(child) == depth + 1) {
+                paths[child] = std::min(COUNT_CAP, paths[child] + paths[state]);
+            }
+        }
+    }
+    if (!survey.result.exhausted) {
+        survey.deadEnds = -1;
+        return survey;
+    }
+    // Which states can still reach a solved one: backwards from the solved ones.
+    std::vector<uint32_t> parentEnds(m_stored + 1, 0);
+    for (uint32_t child : edges) {
+        ++parentEnds[child + 1];
+    }
+    for (uint32_t state = 0; state < m_stored; ++state) {
+        parentEnds[state + 1] += parentEnds[state];
+    }
+    std::vector<uint32_t> parents(edges.size());
+    {
+        std::vector<uint32_t> fill(parentEnds.begin(), parentEnds.end() - 1);
+        for (uint32_t state = 0; state < expanded; ++state) {
+            for (uint32_t e = state ? edgeEnds[state - 1] : 0; e < edgeEnds[state]; ++e) {
+                parents[fill[edges[e]]++] = state;
+            }
+        }
+    }
+    std::vector<uint8_t> live(m_stored, 0);
+    std::vector<uint32_t> queue;
+    for (uint32_t state = 0; state < m_stored; ++state) {
+        if (solved[state]) {
+            live[state] = 1;
+            queue.push_back(state);
+        }
+    }
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const uint32_t child = queue[next];
+        for (uint32_t p = parentEnds[child]; p < parentEnds[child + 1]; ++p) {
+            if (!live[parents[p]]) {
+                live[parents[p]] = 1;
+                queue.push_back(parents[p]);
+            }
+        }
+    }
+    survey.deadEnds = static_cast<long long>(m_stored - queue.size());
+    uint32_t deepest = NONE;
+    for (uint32_t state = 0; state < m_stored; ++state) {
+        if (live[state] && !solved[state]
+                && (deepest == NONE || depthOf(state) > depthOf(deepest))) {
+            deepest = state;
+        }
+    }
+    if (deepest != NONE) {
+        survey.deepestLive = depthOf(deepest);
+        survey.deepestLiveMoves = movesOf(deepest, &solved);
+    }
+    return survey;
 }

@@ -1,7 +1,7 @@
 #include "menu/MenuHelp.h"
 
 #include "menu/HelpInput.h"
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 #include "widget/WiPara.h"
 #include "effect/Font.h"
 #include "effect/SurfaceTool.h"
@@ -9,14 +9,12 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 
-#include <algorithm>
-
 MenuHelp::MenuHelp(const std::string &label) : m_para(nullptr)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};
-    m_para = new WiPara(withKeys(labels.getLabel(label)), font, white);
+    m_para = new WiPara(KeyMap::current().withKeys(labels.getLabel(label)), font, white);
 
     registerDrawable(this);
     registerDrawable(m_para);
@@ -38,26 +36,6 @@ GameState *MenuHelp::createMapState()
     return new MenuHelp("help_map");
 }
 
-std::string MenuHelp::withKeys(const std::string &text)
-{
-    const KeyMap &keys = KeyMap::current();
-    std::string result;
-    std::string::size_type pos = 0;
-    while (pos < text.size()) {
-        const std::string::size_type open = text.find('{', pos);
-        const std::string::size_type close =
-            open == std::string::npos ? open : text.find('}', open);
-        if (close == std::string::npos) {
-            break;
-        }
-        const std::string name = text.substr(open + 1, close - open - 1);
-        result += text.substr(pos, open - pos);
-        // A word that names no action is the translator's text: it stays.
-        result += KeyMap::actionIndex(name) >= 0 ? keys.describe(name) : text.substr(open, close - open + 1);
-        pos = close + 1;
-    }
-    return result + text.substr(std::min(pos, text.size()));
-}
 
 void MenuHelp::ownInitState()
 {

@@ -33,8 +33,6 @@ class MenuHelp : public GameState, public Drawable {
         static GameState *createState();
         /** A help screen with the legend of the world map. */
         static GameState *createMapState();
-        /** The text with every "{action}" of the key map replaced by its keys. */
-        static std::string withKeys(const std::string &text);
 
         virtual const char *getName() const { return "state_help"; }
         virtual bool allowBg() const { return true; }

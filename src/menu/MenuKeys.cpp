@@ -1,7 +1,7 @@
 #include "menu/MenuKeys.h"
 
 #include "menu/KeysInput.h"
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 
 #include "effect/Font.h"
 #include "effect/SurfaceTool.h"

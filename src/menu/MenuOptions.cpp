@@ -1,6 +1,6 @@
 #include "menu/MenuOptions.h"
 
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 #include "menu/MenuHelp.h"
 #include "menu/MenuKeys.h"
 #include "menu/OptionsInput.h"

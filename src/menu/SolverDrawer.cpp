@@ -1,6 +1,6 @@
 #include "menu/SolverDrawer.h"
 
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 
 #include "level/LevelStatus.h"
 #include "widget/WiPara.h"

@@ -3,7 +3,6 @@
 // for: every label the program uses exists in every offered language, the
 // flags and demo pictures exist, and each demo's plan runs to its end
 // speaking only dialogs it defined, with their speech files present.
-#include "menu/MenuHelp.h"
 #include "gengine/KeyMap.h"
 #include "gengine/ScriptState.h"
 #include "gengine/BaseException.h"
@@ -332,7 +331,7 @@ TEST(DataScriptTest, HelpTextFitsTheDisplay)
         for (const auto &byLang : record.labels[name]) {
             // As the screen shows it: with the default keys in place.
             helps.push_back(std::make_pair(std::string(name) + " " + byLang.first,
-                        MenuHelp::withKeys(byLang.second)));
+                        KeyMap::current().withKeys(byLang.second)));
         }
     }
     for (const auto &byLang : helps) {

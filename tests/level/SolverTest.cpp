@@ -1,9 +1,12 @@
 #include "TextRoom.h"
 
 #include "level/Solver.h"
+#include "gengine/BaseException.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <set>
 #include <string>
 
@@ -66,6 +69,16 @@ Solver::Result solveRoom(const char *picture, const std::vector<Goals> &goals,
         room.setGoal(g.fish[0], g.goal);
     }
     return Solver(&room.room).solve(limits);
+}
+
+Solver::Survey surveyRoom(const char *picture, const std::vector<Goals> &goals,
+        const Solver::Limits &limits = Solver::Limits())
+{
+    TextRoom room(picture);
+    for (const Goals &g : goals) {
+        room.setGoal(g.fish[0], g.goal);
+    }
+    return Solver(&room.room).survey(limits);
 }
 
 TEST(Solver, FindsASolutionAsShortAsTryingEveryString)
@@ -201,6 +214,14 @@ TEST(Solver, LimitsStopTheSearchWithoutClaimingAProof)
     EXPECT_FALSE(result.solved);
     EXPECT_FALSE(result.exhausted);
     EXPECT_EQ(10, result.expanded);
+    // A cancel flag set before the search stops it at its first check.
+    std::atomic<bool> cancelled(true);
+    Solver::Limits cancel;
+    cancel.cancel = &cancelled;
+    const Solver::Result stopped = solveRoom(room, {{"s", "goal_escape"}}, cancel);
+    EXPECT_FALSE(stopped.solved);
+    EXPECT_FALSE(stopped.exhausted);
+    EXPECT_EQ(0, stopped.expanded);
     Solver::Limits none;
     none.maxStates = 0;
     none.maxSeconds = 0;
@@ -223,6 +244,113 @@ TEST(Solver, KeysOfATwentyByFifteenRoomStaySmall)
     const Solver::Result result = solveRoom(picture.c_str(), {{"s", "goal_escape"}}, limits);
     EXPECT_LE(result.keyBytes, 32);
     EXPECT_GT(result.stored, 50);
+}
+
+TEST(Solver, SurveyCountsWhatCanBeCountedByHand)
+{
+    // The fish starts looking left; a turn is a move. In the corridor it
+    // turns, swims to the open right edge and leaves: depth 3 holds (2,left)
+    // and (3,right), depth 4 (3,left) and the solved room. A fish that left
+    // keeps its look side, so in the shaft room up and down both leave at
+    // once to one solved state, two strings, and after a turn to another.
+    // In the last room the fish must swim over the item: pushing it right
+    // drops it into the shaft, where it blocks the way out for good (7
+    // places of the fish, two look sides), and pushing it left is harmless.
+    // 12 states with the item at its start, 12 with it pushed left, 14
+    // with it in the shaft, and two solved rooms (look sides) for each of
+    // the first two.
+    struct Case {
+        const char *room;
+        long long reachable;
+        std::vector<long long> byDepth;
+        int shortest;
+        unsigned long long count;
+        long long deadEnds;
+        int deepestLive;
+        const char *deepestMoves;
+    };
+    const Case cases[] = {
+        {"#####\n#s...\n#####\n", 7, {1, 1, 1, 2, 2}, 4, 1, 0, 4, "rrrl"},
+        {"#.#\n#s#\n#.#\n", 4, {1, 2, 1}, 1, 2, 0, 1, "r"},
+        {"#####\n#...#\n#sa.#\n###.#\n###.#\n", 42, {}, 7, 2, 14, -1, ""},
+    };
+    for (const Case &c : cases) {
+        const Solver::Survey survey = surveyRoom(c.room, {{"s", "goal_escape"}});
+        EXPECT_TRUE(survey.result.solved) << c.room;
+        EXPECT_TRUE(survey.result.exhausted) << c.room;
+        EXPECT_EQ(c.reachable, survey.result.stored) << c.room;
+        if (!c.byDepth.empty()) {
+            EXPECT_EQ(c.byDepth, survey.byDepth) << c.room;
+        }
+        long long total = 0;
+        for (long long n : survey.byDepth) {
+            total += n;
+        }
+        EXPECT_EQ(c.reachable, total) << c.room;
+        EXPECT_EQ(c.shortest, static_cast<int>(survey.result.moves.size())) << c.room;
+        EXPECT_TRUE(solvedBy(c.room, {{"s", "goal_escape"}}, survey.result.moves)) << c.room;
+        EXPECT_EQ(c.count, survey.shortestCount) << c.room;
+        EXPECT_EQ(c.deadEnds, survey.deadEnds) << c.room;
+        if (c.deepestLive >= 0) {
+            EXPECT_EQ(c.deepestLive, survey.deepestLive) << c.room;
+            EXPECT_EQ(c.deepestMoves, survey.deepestLiveMoves) << c.room;
+        }
+        // The deepest live state can still be solved: its moves and a solution from there do it.
+        TextRoom there(c.room);
+        there.setGoal('s', "goal_escape");
+        for (char move : survey.deepestLiveMoves) {
+            ASSERT_TRUE(there.room.tryMove(move)) << c.room;
+        }
+        ASSERT_TRUE(there.room.settle());
+        EXPECT_FALSE(there.room.isSolved()) << c.room;
+        EXPECT_TRUE(Solver(&there.room).solve(Solver::Limits()).solved) << c.room;
+    }
+}
+
+TEST(Solver, SurveyOfAnUnsolvableRoomFindsOnlyDeadEnds)
+{
+    const Solver::Survey shut = surveyRoom("#####\n#s..#\n#####\n", {{"s", "goal_escape"}});
+    EXPECT_FALSE(shut.result.solved);
+    EXPECT_TRUE(shut.result.exhausted);
+    EXPECT_EQ(std::vector<long long>({1, 1, 1, 2, 1}), shut.byDepth);
+    EXPECT_EQ(6, shut.deadEnds);
+    EXPECT_EQ(0u, shut.shortestCount);
+    EXPECT_EQ(-1, shut.deepestLive);
+    // A limit leaves the dead ends unknown.
+    Solver::Limits limits;
+    limits.maxStates = 2;
+    const Solver::Survey cut = surveyRoom("#####\n#s..#\n#####\n", {{"s", "goal_escape"}}, limits);
+    EXPECT_FALSE(cut.result.exhausted);
+    EXPECT_EQ(2, cut.result.expanded);
+    EXPECT_EQ(-1, cut.deadEnds);
+}
+
+TEST(Solver, EveryFishSymbolIsSearchedUpToTheLimitAndBeyondItTheRoomIsRefused)
+{
+    // Five extra fish of four symbols each, and only the last one can leave:
+    // no symbol may be dropped. Seventeen such fish have too many symbols.
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-*/%&";
+    const auto roomOf = [&letters](int fish, std::map<char, std::string> *kinds) {
+        std::string row = "#";
+        for (int i = 0; i < fish; ++i) {
+            const char c = static_cast<char>('a' + i);
+            (*kinds)[c] = "fish_extra-" + letters.substr(static_cast<size_t>(i) * 4, 4);
+            row += c;
+        }
+        const std::string wall(row.size() + 1, '#');
+        return wall + "\n" + row + ".\n" + wall + "\n";
+    };
+    std::map<char, std::string> five;
+    const std::string fiveRoom = roomOf(5, &five);
+    TextRoom room(fiveRoom, five);
+    room.setGoal('e', "goal_escape");
+    const Solver::Result result = Solver(&room.room).solve(Solver::Limits());
+    EXPECT_TRUE(result.solved);
+    EXPECT_EQ("TT", result.moves);
+    std::map<char, std::string> many;
+    const std::string manyRoom = roomOf(17, &many);
+    TextRoom crowded(manyRoom, many);
+    EXPECT_THROW(Solver(&crowded.room).solve(Solver::Limits()), LayoutException);
 }
 
 }

@@ -1,6 +1,6 @@
 #include "menu/MenuFixture.h"
 
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 #include "gengine/BaseException.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"

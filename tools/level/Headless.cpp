@@ -16,6 +16,8 @@
 #include "plan/SubTitleAgent.h"
 
 #include <cstdlib>
+#include <cstdio>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,13 +70,15 @@ std::string makeStartDir()
     return dir;
 }
 
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return std::remove(path) == 0 ? 0 : -1;
+}
+
+/** The directory was made by makeStartDir; links in it are removed, never followed. */
 void removeStartDir(const std::string &dir)
 {
-    ::unlink((dir + "/font/font_subtitle.ttf").c_str());
-    ::unlink((dir + "/images/icon.png").c_str());
-    ::rmdir((dir + "/font").c_str());
-    ::rmdir((dir + "/images").c_str());
-    ::rmdir(dir.c_str());
+    ::nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 }
@@ -129,6 +133,13 @@ std::string Headless::defaultCodename(const std::string &file)
     std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
     std::string::size_type dot = base.rfind('.');
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
+}
+
+void Headless::useScratchUserDir()
+{
+    std::string dir = m_startDir + "/user";
+    ::mkdir(dir.c_str(), 0777);
+    OptionAgent::instance()->setParam("userdir", dir);
 }
 
 Level *Headless::loadLevel(const std::string &file, const std::string &codename)

@@ -24,6 +24,8 @@ class Headless {
         static std::string defaultSystemDir(const char *argv0);
         /** The code name a level file gets by default: its base name without extension. */
         static std::string defaultCodename(const std::string &file);
+        /** User files (saved games, solutions) go to a private directory removed at the end. */
+        void useScratchUserDir();
         /** A level for the file, its script run and its room built; throws on failure. */
         Level *loadLevel(const std::string &file, const std::string &codename);
 };

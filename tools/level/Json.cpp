@@ -25,3 +25,10 @@ std::string Json::quote(const std::string &text)
     }
     return result + "\"";
 }
+
+std::string Json::fixed(double value, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.*f", digits, value);
+    return buffer;
+}

@@ -11,6 +11,8 @@ class Json {
         /** A JSON string literal of the text (bytes above 127 are passed as they are). */
         static std::string quote(const std::string &text);
         static const char *boolean(bool value) { return value ? "true" : "false"; }
+        /** A number with the given digits after the point. */
+        static std::string fixed(double value, int digits);
 };
 
 #endif

@@ -25,14 +25,15 @@ int usageError(const std::string &text)
 
 void print(const Solver::Result &result, const std::string &error)
 {
-    std::ostringstream seconds;
-    seconds << std::fixed << std::setprecision(3) << result.seconds;
     std::cout << "{\"solved\": " << Json::boolean(result.solved)
         << ", \"moves\": " << Json::quote(result.moves)
         << ", \"steps\": " << result.moves.size()
         << ", \"states\": " << result.expanded
-        << ", \"seconds\": " << seconds.str()
-        << ", \"exhausted\": " << Json::boolean(result.exhausted);
+        << ", \"seconds\": " << Json::fixed(result.seconds, 3)
+        << ", \"exhausted\": " << Json::boolean(result.exhausted)
+        << ", \"stored\": " << result.stored
+        << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
+        << ", \"threads\": " << result.threads;
     if (!error.empty()) {
         std::cout << ", \"error\": " << Json::quote(error);
     }
@@ -43,16 +44,19 @@ void print(const Solver::Result &result, const std::string &error)
 
 const char *Solve::usage()
 {
-    return "usage: tidepool-level solve [--systemdir DIR] [--max-states N] [--max-seconds S] LEVEL_FILE\n"
+    return "usage: tidepool-level solve [--systemdir DIR] [--max-states N] [--max-seconds S] [--threads N] LEVEL_FILE\n"
            "  Loads LEVEL_FILE as replay does and searches breadth-first for a\n"
            "  shortest moves string (fewest symbols; a turn is a symbol) that\n"
            "  solves it. After every symbol the room settles as in a replay.\n"
            "  Branches in which the level can no longer be finished, or in which\n"
            "  a fish dies, are not searched. Prints one JSON object: solved,\n"
-           "  moves, steps, states (expanded), seconds, exhausted.\n"
+           "  moves, steps, states (expanded), seconds, exhausted, stored (states\n"
+           "  kept), bytes_per_state (their memory), threads.\n"
            "  --systemdir DIR   the data directory (default: the shipped data)\n"
            "  --max-states N    stop after N expanded states (default 2000000; 0: no limit)\n"
            "  --max-seconds S   stop after S seconds (default 50; 0: no limit)\n"
+           "  --threads N       threads that expand states (default: one a core);\n"
+           "                    the answer and the counts are the same for any N\n"
            "  Exit status: 0 found, 1 proven unsolvable (every reachable state\n"
            "  searched), 2 usage error or a level that cannot be loaded, 4 a\n"
            "  limit stopped the search.\n";
@@ -88,40 +92,58 @@ bool Solve::parseSeconds(const std::string &text, double *value)
     return true;
 }
 
-int Solve::run(const std::vector<std::string> &args, const char *argv0)
+std::string Solve::parseArgs(const std::vector<std::string> &args, std::string *systemdir,
+        Solver::Limits *limits, std::string *file)
 {
-    std::string systemdir;
-    Solver::Limits limits;
-    limits.maxStates = DEFAULT_MAX_STATES;
-    limits.maxSeconds = DEFAULT_MAX_SECONDS;
+    limits->maxStates = DEFAULT_MAX_STATES;
+    limits->maxSeconds = DEFAULT_MAX_SECONDS;
+    limits->threads = 0;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        if (arg == "--systemdir" || arg == "--max-states" || arg == "--max-seconds") {
+        if (arg == "--systemdir" || arg == "--max-states" || arg == "--max-seconds" || arg == "--threads") {
             if (i + 1 >= args.size()) {
-                return usageError(arg + " needs a value");
+                return arg + " needs a value";
             }
             const std::string &value = args[++i];
+            long long threads = 0;
             if (arg == "--systemdir") {
-                systemdir = value;
-            } else if (arg == "--max-states" && !parseCount(value, &limits.maxStates)) {
-                return usageError("bad number of states " + value);
-            } else if (arg == "--max-seconds" && !parseSeconds(value, &limits.maxSeconds)) {
-                return usageError("bad number of seconds " + value);
+                *systemdir = value;
+            } else if (arg == "--max-states" && !parseCount(value, &limits->maxStates)) {
+                return "bad number of states " + value;
+            } else if (arg == "--max-seconds" && !parseSeconds(value, &limits->maxSeconds)) {
+                return "bad number of seconds " + value;
+            } else if (arg == "--threads") {
+                if (!parseCount(value, &threads) || threads < 1 || threads > MAX_THREADS) {
+                    return "bad number of threads " + value;
+                }
+                limits->threads = static_cast<int>(threads);
             }
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-            return usageError("unknown option " + arg);
+            return "unknown option " + arg;
         } else {
             positional.push_back(arg);
         }
     }
     if (positional.size() != 1) {
-        return usageError("one LEVEL_FILE is needed");
+        return "one LEVEL_FILE is needed";
+    }
+    *file = positional[0];
+    return "";
+}
+
+int Solve::run(const std::vector<std::string> &args, const char *argv0)
+{
+    std::string systemdir;
+    Solver::Limits limits;
+    std::string file;
+    const std::string error = parseArgs(args, &systemdir, &limits, &file);
+    if (!error.empty()) {
+        return usageError(error);
     }
     if (systemdir.empty()) {
         systemdir = Headless::defaultSystemDir(argv0);
     }
-    const std::string &file = positional[0];
     Headless engine(systemdir);
     std::unique_ptr<Level> level;
     Solver::Result result;

@@ -3,6 +3,8 @@
 #include "Check.h"
 #include "Replay.h"
 #include "Solve.h"
+#include "Stats.h"
+#include "Visit.h"
 
 #include "gengine/Log.h"
 
@@ -19,7 +21,9 @@ const char *help()
            "Commands:\n"
            "  replay   replay a moves string in a level and report the room\n"
            "  solve    search a shortest solution of a level\n"
+           "  stats    count a level's states, shortest solutions and dead ends\n"
            "  check    replay the reference solution of every level of the world map\n"
+           "  visit    show what a level plans on entry and after undo, load and restart\n"
            "Run 'tidepool-level COMMAND --help' for a command's arguments.\n";
 }
 
@@ -33,7 +37,8 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Check::usage();
+        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Stats::usage()
+                  << "\n" << Check::usage() << "\n" << Visit::usage();
         return 0;
     }
     std::string command = args[0];
@@ -57,6 +62,15 @@ int main(int argc, char *argv[])
             }
             return Solve::run(args, argv[0]);
         }
+        if (command == "stats") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Stats::usage();
+                    return 0;
+                }
+            }
+            return Stats::run(args, argv[0]);
+        }
         if (command == "check") {
             for (const std::string &arg : args) {
                 if (arg == "--help" || arg == "-h") {
@@ -65,6 +79,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Check::run(args, argv[0]);
+        }
+        if (command == "visit") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Visit::usage();
+                    return 0;
+                }
+            }
+            return Visit::run(args, argv[0]);
         }
     } catch (const std::exception &e) {
         LOG_ERROR(InfoText(e.what()));

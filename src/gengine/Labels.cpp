@@ -1,4 +1,4 @@
-#include "menu/Labels.h"
+#include "gengine/Labels.h"
 
 #include "gengine/Dialog.h"
 #include "gengine/LuaGuard.h"

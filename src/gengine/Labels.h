@@ -1,9 +1,10 @@
 #ifndef HEADER_LABELS_H
 #define HEADER_LABELS_H
 
-// The translated texts of the menus, read from a labels script that calls
-// label_text(name, lang, text) once per text and language. A label is shown
-// in the player's language ("lang"), else in English, else as "???".
+// The translated texts the player reads (menus, help, level notices), read
+// from a labels script that calls label_text(name, lang, text) once per text
+// and language. A label is shown in the player's language ("lang"), else in
+// English, else as "???".
 
 #include "gengine/Scripter.h"
 
