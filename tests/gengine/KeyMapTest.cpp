@@ -76,6 +76,23 @@ TEST(KeyMapDefaults, WithoutAnEngineTheDefaultsHoldAndNoKeyServesTwoActions)
     }
 }
 
+TEST(KeyMapDefaults, TextsNameTheKeysOfTheirActions)
+{
+    struct Case { const char *text; const char *shown; };
+    const Case cases[] = {
+        {"{undo}: undo", "Minus / Keypad -: undo"},
+        {"{switch}{help}", "SpaceF1"},
+        {"{small_up} {small_left} {small_down} {small_right}", "I J K L"},
+        {"{nope} and {} stay", "{nope} and {} stay"},
+        {"open { brace", "open { brace"},
+        {"}{save}{", "}F2{"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.shown, KeyMap::current().withKeys(c.text)) << c.text;
+    }
+}
+
 TEST(KeyMapParams, ValuesAreTakenOrRefusedWithAWarningNamingTheParameter)
 {
     struct Case {
