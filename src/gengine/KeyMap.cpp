@@ -93,16 +93,16 @@ std::string trimmed(const std::string &text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+OptionAgent *runningOptions()
+{
+    return dynamic_cast<OptionAgent *>(AgentPack::findAgent("20option"));
+}
+
 /** The parameters of every action and pad button, read once. */
-std::vector<std::string> readValues(const char *prefix, size_t count,
+std::vector<std::string> readValues(OptionAgent *options, const char *prefix, size_t count,
         const char *(*nameAt)(size_t))
 {
     std::vector<std::string> values(count);
-    OptionAgent *options = dynamic_cast<OptionAgent *>(AgentPack::findAgent("20option"));
-    if (!options) {
-        // No engine runs (a tool, a test of the rules): the defaults hold.
-        return values;
-    }
     for (size_t i = 0; i < count; ++i) {
         values[i] = options->getParam(std::string(prefix) + nameAt(i), "");
     }
@@ -163,9 +163,16 @@ KeyMap::KeyMap() : m_keys(ACTION_COUNT), m_buttons(PAD_COUNT)
 
 const KeyMap &KeyMap::current()
 {
+    OptionAgent *options = runningOptions();
+    if (!options) {
+        // No engine runs (a tool, a test of the rules, the solver's threads):
+        // the defaults hold, made once and never changed.
+        static const KeyMap defaults;
+        return defaults;
+    }
     Cache &known = cache();
-    std::vector<std::string> signature = readValues("key_", ACTION_COUNT, actionNameAt);
-    std::vector<std::string> buttons = readValues("joy_", PAD_COUNT, padNameAt);
+    std::vector<std::string> signature = readValues(options, "key_", ACTION_COUNT, actionNameAt);
+    std::vector<std::string> buttons = readValues(options, "joy_", PAD_COUNT, padNameAt);
     signature.insert(signature.end(), buttons.begin(), buttons.end());
     if (!known.map || signature != known.signature) {
         std::unique_ptr<KeyMap> map(new KeyMap());
@@ -180,6 +187,9 @@ const KeyMap &KeyMap::current()
 
 int KeyMap::version()
 {
+    if (!runningOptions()) {
+        return 0;
+    }
     current();
     return cache().version;
 }

@@ -49,7 +49,8 @@ class KeyMap {
 
         /** The keys in force; rebuilt when a "key_" parameter has changed. */
         static const KeyMap &current();
-        /** Grows whenever the keys in force change, so holders of copies can refresh. */
+        /** Grows whenever the keys in force change, so holders of copies can
+         * refresh; 0 while no engine runs. */
         static int version();
 
         /** The keys of the action; empty for an unknown action. */
