@@ -1,13 +1,12 @@
 #include "gengine/FileSys.h"
 
 #include "gengine/BaseException.h"
+#include "gengine/FileOps.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 PathException fileError(const char *what, const std::string &path, int error)
@@ -16,12 +15,12 @@ PathException fileError(const char *what, const std::string &path, int error)
                          .addValue("file", path));
 }
 
-bool writeAll(int fd, const std::string &content)
+bool writeAll(FileOps &ops, int fd, const std::string &content)
 {
     const char *data = content.data();
     std::string::size_type left = content.size();
     while (left > 0) {
-        ssize_t written = write(fd, data, left);
+        ssize_t written = ops.write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -71,26 +70,27 @@ void FileSys::createDir(const std::string &dir)
 
 void FileSys::replaceFile(const std::string &path, const std::string &content)
 {
+    FileOps &ops = FileOps::current();
     const std::string temp = path + ".tmp";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    int fd = ops.openForWrite(temp);
     if (fd < 0) {
         // The caller knows the file it asked for, not our temporary name.
         throw fileError("cannot write file", path, errno);
     }
-    // fsync before the rename: otherwise a power cut could leave the new
+    // Flush before the rename: otherwise a power cut could leave the new
     // name pointing at an empty file.
-    bool ok = writeAll(fd, content) && fsync(fd) == 0;
+    bool ok = writeAll(ops, fd, content) && ops.sync(fd) == 0;
     int error = errno;
-    if (close(fd) != 0 && ok) {
+    if (ops.close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && ops.rename(temp, path) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        unlink(temp.c_str());
+        ops.unlink(temp);
         throw fileError("cannot write file", path, error);
     }
 }

@@ -20,7 +20,8 @@ class FileSys {
         /**
          * Writes content to a temporary file beside path, then renames it over
          * path. On failure the old file is untouched, the temporary file is
-         * removed and PathException "cannot write file" is thrown.
+         * removed and PathException "cannot write file" is thrown. The
+         * calls go through FileOps::current().
          */
         static void replaceFile(const std::string &path, const std::string &content);
         /** The whole file; throws PathException "cannot read file". */

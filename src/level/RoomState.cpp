@@ -82,6 +82,25 @@ void RoomState::checkRoom(const Room &room) const
     }
 }
 
+void RoomState::applyToCopy(Room &copy) const
+{
+    if (m_models.size() != copy.m_models.size() || m_marks.size() != copy.m_field->m_marks.size()) {
+        throw LogicException(InfoText("room state of another room"));
+    }
+    for (size_t i = 0; i < m_models.size(); ++i) {
+        applyModel(copy.m_models[i].get(), m_models[i]);
+    }
+    std::vector<Cube*> &marks = copy.m_field->m_marks;
+    for (size_t cell = 0; cell < m_marks.size(); ++cell) {
+        const Cube *mark = m_marks[cell];
+        const int index = mark ? mark->getIndex() : -1;
+        // Only the room's own models mark cells; anything else reads as empty.
+        marks[cell] = index >= 0 && index < static_cast<int>(copy.m_models.size())
+            ? copy.m_models[index].get() : nullptr;
+    }
+    applyControls(copy);
+}
+
 void RoomState::applyModel(Cube *cube, const ModelState &state)
 {
     Rules *rules = cube->m_rules.get();

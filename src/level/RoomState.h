@@ -76,6 +76,13 @@ class RoomState {
         void applyAtRest(Room &room) const;
         /** applyAtRest for the listed models only; the caller knows the others are as copied. */
         void applyAtRest(Room &room, const std::vector<int> &models) const;
+        /**
+         * apply into another room built with the same models in the same
+         * order and a field of the same size (RoomCopy): the marks are carried
+         * over by model index. Throws LogicException "room state of another
+         * room" when the models or the field differ in number.
+         */
+        void applyToCopy(Room &copy) const;
         /** A model's entry, to build a state from parts (the solver's keys). */
         ModelState &changeModel(int index) { return m_models[index]; }
         void changeMoves(const std::string &moves) { m_moves = moves; }

@@ -5,6 +5,7 @@
 #include "level/Cube.h"
 #include "level/Goal.h"
 #include "level/Room.h"
+#include "level/RoomCopy.h"
 #include "level/Shape.h"
 #include "level/Unit.h"
 #include "gengine/BaseException.h"
@@ -626,7 +627,14 @@ void Solver::prepareWorkers(int threads)
     m_workers.clear();
     for (int t = 0; t < threads; ++t) {
         std::unique_ptr<Worker> worker(new Worker());
-        worker->room = m_room;
+        if (t == 0) {
+            worker->room = m_room;
+        } else {
+            // A room of its own for every other thread; the searched room
+            // is at rest and settled, as the copy then is.
+            worker->copy = RoomCopy::make(*m_room);
+            worker->room = worker->copy.get();
+        }
         worker->room->saveState(&worker->start);
         worker->scratch = worker->start;
         worker->scratch.changeMoves("");
@@ -743,7 +751,7 @@ Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeE
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
-    threads = 1;
+    threads = std::min(threads, MAX_THREADS);
     prepareWorkers(threads);
     result.keyBytes = m_keyBytes;
     result.threads = threads;

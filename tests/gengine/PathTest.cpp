@@ -12,6 +12,7 @@ using testsupport::captureLog;
 using testsupport::contains;
 using testsupport::EngineCore;
 using testsupport::TempDir;
+using testsupport::WatchedFileOps;
 
 namespace {
 
@@ -146,6 +147,42 @@ TEST(FileSys, ReplaceFileKeepsTheOldFileWhenWritingFails)
     EXPECT_EQ("new", dir.read("config"));
     EXPECT_THROW(FileSys::replaceFile(dir.file("none/config"), "x"), PathException);
     EXPECT_THROW(FileSys::readFile(dir.file("none/config")), PathException);
+}
+
+TEST(FileSys, ReplaceFileFlushesTheTemporaryFileBeforeTheRename)
+{
+    TempDir dir;
+    dir.write("config", "old");
+    WatchedFileOps ops;
+    ops.chunk = 2;
+    FileSys::replaceFile(dir.file("config"), "abcde");
+    const std::vector<std::string> expected =
+        {"open", "write", "write", "write", "sync", "close", "rename"};
+    EXPECT_EQ(expected, ops.calls);
+    EXPECT_EQ("abcde", dir.read("config"));
+    EXPECT_FALSE(dir.exists("config.tmp"));
+}
+
+TEST(FileSys, ReplaceFileKeepsTheOldFileWhenAnyStepFails)
+{
+    const char *const steps[] = {"open", "write", "sync", "close", "rename"};
+    for (const char *step : steps) {
+        SCOPED_TRACE(step);
+        TempDir dir;
+        dir.write("config", "old");
+        WatchedFileOps ops;
+        ops.failing = step;
+        ops.failError = ENOSPC;
+        try {
+            FileSys::replaceFile(dir.file("config"), "new");
+            ADD_FAILURE() << "no error reported";
+        } catch (const PathException &e) {
+            EXPECT_EQ("cannot write file; stderror='No space left on device'; file='"
+                      + dir.file("config") + "'", std::string(e.what()));
+        }
+        EXPECT_EQ("old", dir.read("config"));
+        EXPECT_FALSE(dir.exists("config.tmp"));
+    }
 }
 
 }

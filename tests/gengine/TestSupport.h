@@ -10,6 +10,7 @@
 #include "effect/Font.h"
 #include "gengine/AgentPack.h"
 #include "gengine/DummySoundAgent.h"
+#include "gengine/FileOps.h"
 #include "gengine/InputAgent.h"
 #include "gengine/Log.h"
 #include "gengine/NoCopy.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,6 +93,66 @@ class TempDir {
         {
             struct stat info;
             return stat(file(relative).c_str(), &info) == 0;
+        }
+};
+
+/**
+ * File operations that pass through to the system's while they are
+ * installed (the lifetime of the object), record each call by name ("open",
+ * "write", "sync", "close", "rename", "unlink") and fail the call named in
+ * failing with the errno failError, as a full or broken disk would. With
+ * chunk above 0 a write takes at most that many bytes, as a write may.
+ */
+class WatchedFileOps : public FileOps {
+    private:
+        FileOps *m_before;
+        FileOps &m_system;
+
+        bool fails(const char *call)
+        {
+            calls.push_back(call);
+            if (failing == call) {
+                errno = failError;
+                return true;
+            }
+            return false;
+        }
+    public:
+        std::vector<std::string> calls;
+        std::string failing;
+        int failError = EIO;
+        size_t chunk = 0;
+
+        WatchedFileOps() : m_before(FileOps::install(this)), m_system(FileOps::system()) {}
+        ~WatchedFileOps() override { FileOps::install(m_before); }
+        WatchedFileOps(const WatchedFileOps &) = delete;
+        WatchedFileOps &operator=(const WatchedFileOps &) = delete;
+
+        int openForWrite(const std::string &path) override
+        {
+            return fails("open") ? -1 : m_system.openForWrite(path);
+        }
+        ssize_t write(int fd, const char *data, size_t size) override
+        {
+            if (fails("write")) {
+                return -1;
+            }
+            return m_system.write(fd, data, chunk > 0 && size > chunk ? chunk : size);
+        }
+        int sync(int fd) override { return fails("sync") ? -1 : m_system.sync(fd); }
+        int close(int fd) override
+        {
+            // The descriptor is released even when the close reports an error.
+            const int result = m_system.close(fd);
+            return fails("close") ? -1 : result;
+        }
+        int rename(const std::string &from, const std::string &to) override
+        {
+            return fails("rename") ? -1 : m_system.rename(from, to);
+        }
+        int unlink(const std::string &path) override
+        {
+            return fails("unlink") ? -1 : m_system.unlink(path);
         }
 };
 

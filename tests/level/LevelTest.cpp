@@ -10,6 +10,8 @@
 #include "gengine/KeyStroke.h"
 #include "plan/StateInput.h"
 
+#include <cstdio>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,83 @@ TEST_F(LevelPlay, UndoStepsBackWhileHeldRedoStepsForthAndPlayGoesOn)
     EXPECT_EQ("llu", moves());
 }
 
+// Pushing the item left drops it down the shaft, three rows deep.
+const char *const SHAFT_ROOM = R"(
+file_include("script/level_lib.lua")
+lib.createRoom{
+    map = {
+        "########",
+        "#......#",
+        "#...as.#",
+        "###.####",
+        "###.####",
+        "###.####",
+        "########",
+    },
+    legend = {
+        ["#"] = {kind = "item_fixed"},
+        a = {kind = "item_light"},
+        s = {kind = "fish_small"},
+    },
+}
+)";
+
+class LevelShaft : public LevelPlay {
+    protected:
+        /** Where the item and the fish are. */
+        std::string places() const
+        {
+            return room()->getModel(1)->getLoc().toString() + " " + room()->getModel(2)->getLoc().toString();
+        }
+        /** One step of undo (1) or redo (-1), the key released at once. */
+        void undo(int steps)
+        {
+            m_level->action_undo(steps);
+            m_level->finishUndo();
+        }
+};
+
+TEST_F(LevelShaft, UndoAcrossAFallLandsWhereTheFallEnded)
+{
+    startLevel("shaft", SHAFT_ROOM);
+    cycles(3);
+    const std::string start = places();
+    press(SDLK_LEFT);
+    cycles(8);
+    const std::string landed = places();
+    ASSERT_EQ(V2(3, 5).toString(), room()->getModel(1)->getLoc().toString());
+    press(SDLK_UP);
+    ASSERT_EQ("lu", moves());
+
+    undo(1);
+    EXPECT_EQ(landed, places());
+    EXPECT_EQ("l", moves());
+    undo(1);
+    EXPECT_EQ(start, places());
+    EXPECT_EQ("", moves());
+}
+
+TEST_F(LevelShaft, NoUndoPointIsTakenInTheMiddleOfAFall)
+{
+    startLevel("shaft", SHAFT_ROOM);
+    cycles(3);
+    const std::string start = places();
+    room()->controlEvent(SDLK_LEFT);
+    for (int i = 0; i < 40 && room()->getModel(1)->getLoc().getY() < 3; ++i) {
+        cycle();
+    }
+    ASSERT_EQ(V2(3, 3).toString(), room()->getModel(1)->getLoc().toString()) << "the item is falling";
+
+    // Undo in the fall goes back before the push. The fall never came to
+    // rest, so there is nothing to redo: a redo must not bring back the
+    // item hanging in the shaft.
+    undo(1);
+    EXPECT_EQ(start, places());
+    undo(-1);
+    EXPECT_EQ(start, places());
+    EXPECT_EQ("", moves());
+}
+
 const char *const EXTRA_ROOM = R"(
 file_include("script/level_lib.lua")
 lib.createRoom{
@@ -199,6 +278,27 @@ TEST_F(LevelSave, ASavedGameWithAnEmptyMovesStringHasTwoApostrophes)
     m_level->action_save();
     std::string file = LevelEnv::readFile(userDir() + "/saves/open.lua");
     EXPECT_EQ(0u, file.find("\nsaved_moves = ''\n\nsaved_models = {"));
+}
+
+TEST_F(LevelSave, ALevelThatCannotBeFinishedIsNotSaved)
+{
+    startLevel("crushed", R"(
+file_include("script/level_lib.lua")
+lib.createRoom{
+    map = {"#####", "#.b.#", "#.s.#", "#####"},
+    legend = {["#"] = {kind = "item_fixed"}, b = {kind = "item_heavy"}, s = {kind = "fish_small"}},
+}
+)");
+    const std::string file = userDir() + "/saves/crushed.lua";
+    const std::string earlier = "saved_moves = ''\nsaved_models = 'earlier'\n";
+    writeData("../user/saves/crushed.lua", earlier);
+    cycles(2);
+    ASSERT_FALSE(room()->getModel(2)->isAlive());
+    m_level->action_save();
+    EXPECT_EQ(earlier, LevelEnv::readFile(file)) << "the earlier saved game is kept";
+    remove(file.c_str());
+    m_level->action_save();
+    EXPECT_NE(0, access(file.c_str(), F_OK)) << "no saved game is written";
 }
 
 TEST_F(LevelSave, ABadMoveInASavedGameStopsTheLoadingAndTheGameGoesOn)

@@ -100,6 +100,33 @@ TEST(Room, NothingFallsWhileAModelLeaves)
     EXPECT_EQ("......\n......\n####.a\n", room.picture());
 }
 
+TEST(Room, ARecordedMoveIsRefusedWhileTheRoomIsBusy)
+{
+    struct Case { const char *name; const char *room; const char *goOut; bool busy; };
+    const Case cases[] = {
+        {"an item falls", "#a...#\n#....#\n#..s.#\n######\n", "", true},
+        {"a model steps out", "a..s.\n#####\n", "a", true},
+        {"the room is at rest", "#a...#\n#....#\n#..s.#\n######\n", "", false},
+    };
+    for (const Case &c : cases) {
+        TextRoom room(c.room);
+        for (const char *g = c.goOut; *g; ++g) {
+            room.setGoal(*g, "goal_out");
+        }
+        if (c.busy) {
+            room.room.beginFall(false);
+            ASSERT_NE(Rules::ACTION_NO, room.room.getLastAction()) << c.name;
+        } else {
+            ASSERT_TRUE(room.settle()) << c.name;
+            room.room.beginFall(false);
+        }
+        EXPECT_EQ(!c.busy, room.room.makeMove('l')) << c.name;
+        EXPECT_EQ(c.busy ? "" : "l", room.room.getMoves()) << c.name;
+        EXPECT_EQ(c.busy ? Dir::DIR_NO : Dir::DIR_LEFT, room.model('s')->getRules()->getDir()) << c.name;
+        room.room.finishRound(false);
+    }
+}
+
 TEST(Room, DeathsAndDeparturesStopThePlan)
 {
     RecordingHost host;

@@ -114,11 +114,12 @@ TEST(Rules, OutputSwallowsFishAndBecomesAnItemWhenFull)
     EXPECT_TRUE(room.room.cannotMove());
 }
 
+// The fish watched is the small one, or the big one where there is none.
 struct DeathCase {
     const char *name;
     const char *room;
     const char *moves;
-    bool smallDies;
+    bool fishDies;
 };
 
 const DeathCase DEATH_CASES[] = {
@@ -130,8 +131,12 @@ const DeathCase DEATH_CASES[] = {
         "#AA#\n#s##\n####\n", "", false},
     {"a light item on the small fish is harmless",
         "#a#\n#s#\n###\n", "", false},
+    {"a heavy item on a light item on the small fish kills it",
+        "#A#\n#a#\n#s#\n###\n", "", true},
     {"a light item that falls onto a fish kills it",
         "#a#\n#.#\n#s#\n###\n", "", true},
+    {"a heavy item that falls onto the big fish kills it",
+        "#A#\n#.#\n#S#\n###\n", "", true},
     {"a falling item that also lands on a wall kills nobody",
         "#aa#\n#..#\n#s##\n####\n", "", false},
     {"a light item pushed off a ledge onto a fish kills it",
@@ -152,7 +157,7 @@ TEST(Rules, Deaths)
         room.replay(c.moves);
         room.settle();
         const Cube *fish = room.model(std::string(c.room).find('s') != std::string::npos ? 's' : 'S');
-        EXPECT_EQ(c.smallDies, !fish->isAlive()) << c.name;
+        EXPECT_EQ(c.fishDies, !fish->isAlive()) << c.name;
     }
 }
 

@@ -353,4 +353,44 @@ TEST(Solver, EveryFishSymbolIsSearchedUpToTheLimitAndBeyondItTheRoomIsRefused)
     EXPECT_THROW(Solver(&crowded.room).solve(Solver::Limits()), LayoutException);
 }
 
+TEST(Solver, TwoThreadsGiveTheAnswerAndTheCountsOfOne)
+{
+    // Solved, proven unsolvable, cut by a limit in the middle of a run, and
+    // a survey: every figure must match, state for state.
+    std::string wide = std::string(20, '#') + "\n";
+    for (int y = 1; y < 9; ++y) {
+        wide += y == 8 ? "#..ab.cdA.sS.e.....#\n" : y == 4 ? "#...####.....###...#\n" : "#" + std::string(18, '.') + "#\n";
+    }
+    wide += std::string(20, '#') + "\n";
+    struct Case { std::string room; std::vector<Goals> goals; long long maxStates; };
+    const Case cases[] = {
+        {"#######\n#sa....\n###.###\n#######\n", {{"s", "goal_escape"}}, 0},
+        {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}, 0},
+        {"#####\n#...#\n#sa.#\n###.#\n###.#\n", {{"s", "goal_escape"}}, 0},
+        {wide, {{"s", "goal_escape"}}, 3001},
+    };
+    for (const Case &c : cases) {
+        Solver::Limits one;
+        one.maxStates = c.maxStates;
+        one.maxSeconds = 0;
+        Solver::Limits two = one;
+        two.threads = 2;
+        const Solver::Result a = solveRoom(c.room.c_str(), c.goals, one);
+        const Solver::Result b = solveRoom(c.room.c_str(), c.goals, two);
+        EXPECT_EQ(2, b.threads);
+        EXPECT_EQ(a.solved, b.solved) << c.room;
+        EXPECT_EQ(a.exhausted, b.exhausted) << c.room;
+        EXPECT_EQ(a.moves, b.moves) << c.room;
+        EXPECT_EQ(a.expanded, b.expanded) << c.room;
+        EXPECT_EQ(a.stored, b.stored) << c.room;
+        const Solver::Survey p = surveyRoom(c.room.c_str(), c.goals, one);
+        const Solver::Survey q = surveyRoom(c.room.c_str(), c.goals, two);
+        EXPECT_EQ(p.result.stored, q.result.stored) << c.room;
+        EXPECT_EQ(p.byDepth, q.byDepth) << c.room;
+        EXPECT_EQ(p.shortestCount, q.shortestCount) << c.room;
+        EXPECT_EQ(p.deadEnds, q.deadEnds) << c.room;
+        EXPECT_EQ(p.deepestLiveMoves, q.deepestLiveMoves) << c.room;
+    }
+}
+
 }

@@ -49,10 +49,10 @@ TEST_F(SolveTool, ReportsFoundUnsolvableAndStoppedWithTheirStatus)
 TEST_F(SolveTool, ReportsItsMemoryAndThreads)
 {
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    toolrun::Result result = run(solve("--threads 1 " + shut));
+    toolrun::Result result = run(solve("--threads 2 " + shut));
     EXPECT_EQ(1, result.status) << result.out;
     EXPECT_TRUE(has(result.out, "\"stored\": 6, \"bytes_per_state\": ")) << result.out;
-    EXPECT_TRUE(has(result.out, "\"threads\": 1}")) << result.out;
+    EXPECT_TRUE(has(result.out, "\"threads\": 2}")) << result.out;
 }
 
 TEST_F(SolveTool, StatsReportsTheWholeSpaceWithSolvesStatuses)
