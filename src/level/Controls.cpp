@@ -14,18 +14,20 @@ const int SPEEDUP_CAP = 1000;
 }
 
 Controls::Controls(RoundLock *lock)
-    : m_active(-1), m_speedup(0), m_arrows(KeyControl::fromMap("")),
-      m_arrowsVersion(KeyMap::version()), m_switched(true), m_lock(lock), m_stroke(0)
+    : m_active(-1), m_speedup(0), m_arrows(), m_arrowsVersion(-1), m_switched(true),
+      m_lock(lock), m_stroke(0)
 {
 }
 
-const KeyControl &Controls::arrows()
+void Controls::refreshKeys()
 {
     if (m_arrowsVersion != KeyMap::version()) {
         m_arrows = KeyControl::fromMap("");
         m_arrowsVersion = KeyMap::version();
     }
-    return m_arrows;
+    for (const std::unique_ptr<Unit> &unit : m_units) {
+        unit->refreshKeys();
+    }
 }
 
 Controls::~Controls()
@@ -106,8 +108,9 @@ bool Controls::makeStroke()
 
 bool Controls::driveUnit(const InputProvider *input)
 {
+    refreshKeys();
     if (Unit *active = activeUnit()) {
-        const char symbol = active->drive(input, arrows());
+        const char symbol = active->drive(input, m_arrows);
         if (symbol) {
             m_moves += symbol;
             return true;
@@ -144,8 +147,9 @@ void Controls::setStroke(SDLKey key)
     if (m_stroke != 0) {
         return;
     }
+    refreshKeys();
     if (Unit *active = activeUnit()) {
-        m_stroke = active->myStroke(key, arrows());
+        m_stroke = active->myStroke(key, m_arrows);
     }
     for (size_t i = 0; m_stroke == 0 && i < m_units.size(); ++i) {
         m_stroke = m_units[i]->myStroke(key, m_units[i]->getKeys());

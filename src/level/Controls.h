@@ -35,14 +35,16 @@ class Controls : public StepCounter, public NoCopy {
         friend class RoomState;
 
         Unit *activeUnit() const;
-        const KeyControl &arrows();
+        /** Follows a change of the player's keys; called where keys are read. */
+        void refreshKeys();
         bool useSwitch();
         bool makeStroke();
         bool driveUnit(const InputProvider *input);
         void setActive(int active);
         void ensurePhases(int phases);
     public:
-        /** The lock is the level's and may be null where nothing is animated. */
+        /** The lock is the level's and may be null where nothing is animated.
+         * Reads no parameter: copies of a room are made on other threads. */
         explicit Controls(RoundLock *lock);
         virtual ~Controls();
 

@@ -20,13 +20,12 @@ Unit::Unit(const std::string &keySet, const ControlSym &symbols, bool startActiv
 {
 }
 
-const KeyControl &Unit::getKeys() const
+void Unit::refreshKeys()
 {
     if (!m_keySet.empty() && m_keyVersion != KeyMap::version()) {
         m_keys = KeyControl::fromMap(m_keySet);
         m_keyVersion = KeyMap::version();
     }
-    return m_keys;
 }
 
 bool Unit::canDrive() const

@@ -19,8 +19,8 @@ class InputProvider;
 
 class Unit {
     private:
-        mutable KeyControl m_keys;
-        mutable int m_keyVersion;
+        KeyControl m_keys;
+        int m_keyVersion;
         std::string m_keySet;
         ControlSym m_symbols;
         Cube *m_model;
@@ -37,8 +37,10 @@ class Unit {
 
         void takeModel(Cube *model) { m_model = model; }
         bool startActive() const { return m_startActive; }
-        /** The unit's own keys, those in force for a key set. */
-        const KeyControl &getKeys() const;
+        const KeyControl &getKeys() const { return m_keys; }
+        /** Takes the keys in force of the key set, if the unit has one and they
+         * changed. Only the game's own thread may ask: it reads the parameters. */
+        void refreshKeys();
         const ControlSym &getSymbols() const { return m_symbols; }
 
         /** Alive, in the room and not busy with a scripted animation. */
