@@ -658,6 +658,13 @@ def draw_flag_cs(p, x0, y0, w, h):
             (x0, y0, x0 + w, y0 + h))
 
 
+def draw_flag_de(p, x0, y0, w, h):
+    bands = ((20, 20, 20), (210, 24, 32), (250, 200, 30))
+    for y in range(h):
+        for x in range(w):
+            p.put(x0 + x, y0 + y, bands[min(2, y * 3 // h)] + (255,))
+
+
 FLAG_W, FLAG_H = 36, 24
 
 
@@ -690,6 +697,7 @@ def gen_menu():
          'menu/subtitle.png')
     save(flag(draw_flag_en), 'menu/flags/en.png')
     save(flag(draw_flag_cs), 'menu/flags/cs.png')
+    save(flag(draw_flag_de), 'menu/flags/de.png')
     for name, draw, col in (('yes', icon_check, (90, 210, 90)), ('no', icon_cross, (230, 90, 80))):
         p = Pixmap(FLAG_W, FLAG_H)
         p.shade(sd_box(0, 0, FLAG_W, FLAG_H, 5),

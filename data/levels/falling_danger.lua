@@ -33,10 +33,12 @@ lib.addDialogs{
     {name = "small_shaft", font = "small",
      en = "If that steel falls down the shaft, it closes the way for good.",
      cs = "Když ta ocel spadne do šachty, zavře cestu navždy.",
+     de = "Wenn der Stahl in den Schacht fällt, ist der Weg für immer zu.",
      sound = {en = "sound/speech/falling_danger/small_shaft__en.ogg", cs = "sound/speech/falling_danger/small_shaft__cs.ogg"}},
     {name = "big_first", font = "big",
      en = "Then you had better go first. I do not want it on your head.",
      cs = "Tak radši jdi první. Nechci ti ji shodit na hlavu.",
+     de = "Dann geh lieber zuerst. Ich will ihn dir nicht auf den Kopf werfen.",
      sound = {en = "sound/speech/falling_danger/big_first__en.ogg", cs = "sound/speech/falling_danger/big_first__cs.ogg"}},
 }
 

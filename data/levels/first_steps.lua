@@ -32,10 +32,12 @@ lib.addDialogs{
     {name = "small_where", font = "small",
      en = "Where am I? It is so quiet here.",
      cs = "Kde to jsem? Je tu takové ticho.",
+     de = "Wo bin ich? Hier ist es so still.",
      sound = {en = "sound/speech/first_steps/small_where__en.ogg", cs = "sound/speech/first_steps/small_where__cs.ogg"}},
     {name = "small_shell", font = "small",
      en = "That shell is in my way. Maybe I can push it into the hole.",
      cs = "Ta mušle mi překáží. Možná ji můžu strčit do té díry.",
+     de = "Die Muschel ist mir im Weg. Vielleicht kann ich sie in das Loch schieben.",
      sound = {en = "sound/speech/first_steps/small_shell__en.ogg", cs = "sound/speech/first_steps/small_shell__cs.ogg"}},
 }
 

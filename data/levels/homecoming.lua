@@ -36,10 +36,12 @@ lib.addDialogs{
     {name = "small_light", font = "small",
      en = "I can see the light up there. We are home!",
      cs = "Nahoře vidím světlo. Jsme doma!",
+     de = "Da oben sehe ich Licht. Wir sind zu Hause!",
      sound = {en = "sound/speech/homecoming/small_light__en.ogg", cs = "sound/speech/homecoming/small_light__cs.ogg"}},
     {name = "big_thanks", font = "big",
      en = "Thank you for playing with us.",
      cs = "Děkujeme, že sis s námi zahrál.",
+     de = "Danke, dass du mit uns gespielt hast.",
      sound = {en = "sound/speech/homecoming/big_thanks__en.ogg", cs = "sound/speech/homecoming/big_thanks__cs.ogg"}},
 }
 

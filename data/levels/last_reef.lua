@@ -39,10 +39,12 @@ lib.addDialogs{
     {name = "small_last", font = "small",
      en = "The outlet again. This must be the last reef.",
      cs = "Zase ta trubka. Tohle musí být poslední útes.",
+     de = "Schon wieder das Rohr. Das muss das letzte Riff sein.",
      sound = {en = "sound/speech/last_reef/small_last__en.ogg", cs = "sound/speech/last_reef/small_last__cs.ogg"}},
     {name = "big_amphora", font = "big",
      en = "Careful with the amphora. Step aside before it falls.",
      cs = "Pozor na amforu. Uhni, než spadne.",
+     de = "Vorsicht mit der Amphore. Geh zur Seite, bevor sie fällt.",
      sound = {en = "sound/speech/last_reef/big_amphora__en.ogg", cs = "sound/speech/last_reef/big_amphora__cs.ogg"}},
 }
 

@@ -35,10 +35,12 @@ lib.addDialogs{
     {name = "small_pipe", font = "small",
      en = "An old outlet pipe. It leads out to the open sea.",
      cs = "Stará odtoková trubka. Vede ven na otevřené moře.",
+     de = "Ein altes Abflussrohr. Es führt hinaus ins offene Meer.",
      sound = {en = "sound/speech/outlet_pipe/small_pipe__en.ogg", cs = "sound/speech/outlet_pipe/small_pipe__cs.ogg"}},
     {name = "big_pit", font = "big",
      en = "First get out of that pit, or the pipe lands on you.",
      cs = "Nejdřív vylez z té jámy, jinak ta trubka spadne na tebe.",
+     de = "Komm erst aus der Grube, sonst fällt das Rohr auf dich.",
      sound = {en = "sound/speech/outlet_pipe/big_pit__en.ogg", cs = "sound/speech/outlet_pipe/big_pit__cs.ogg"}},
 }
 

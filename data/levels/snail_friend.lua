@@ -35,10 +35,12 @@ lib.addDialogs{
     {name = "small_hello", font = "small",
      en = "Hello, snail! You are holding up that crate.",
      cs = "Ahoj, šneku! Ty držíš tu bednu.",
+     de = "Hallo, Schnecke! Du hältst ja die Kiste.",
      sound = {en = "sound/speech/snail_friend/small_hello__en.ogg", cs = "sound/speech/snail_friend/small_hello__cs.ogg"}},
     {name = "small_aside", font = "small",
      en = "Please step aside, but not down, or it falls on you.",
      cs = "Uhni prosím stranou, ne dolů, jinak spadne na tebe.",
+     de = "Geh bitte zur Seite, nicht nach unten, sonst fällt sie auf dich.",
      sound = {en = "sound/speech/snail_friend/small_aside__en.ogg", cs = "sound/speech/snail_friend/small_aside__cs.ogg"}},
 }
 

@@ -33,10 +33,12 @@ lib.addDialogs{
     {name = "big_steel", font = "big",
      en = "Steel. You will never move that, little one.",
      cs = "Ocel. Tou ty nepohneš, maličká.",
+     de = "Stahl. Den bewegst du nie, Kleine.",
      sound = {en = "sound/speech/steel_gate/big_steel__en.ogg", cs = "sound/speech/steel_gate/big_steel__cs.ogg"}},
     {name = "small_behind", font = "small",
      en = "Then it is your turn. I will swim behind you.",
      cs = "Tak je to na tobě. Poplavu za tebou.",
+     de = "Dann bist du dran. Ich schwimme hinter dir her.",
      sound = {en = "sound/speech/steel_gate/small_behind__en.ogg", cs = "sound/speech/steel_gate/small_behind__cs.ogg"}},
 }
 

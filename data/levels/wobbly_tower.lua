@@ -35,10 +35,12 @@ lib.addDialogs{
     {name = "big_back", font = "big",
      en = "Something is balancing on my back.",
      cs = "Něco se mi houpe na zádech.",
+     de = "Auf meinem Rücken schaukelt etwas.",
      sound = {en = "sound/speech/wobbly_tower/big_back__en.ogg", cs = "sound/speech/wobbly_tower/big_back__cs.ogg"}},
     {name = "small_tower", font = "small",
      en = "A tower! If you swim away, it falls right into my hole.",
      cs = "Věž! Když odplaveš, spadne přímo do mé díry.",
+     de = "Ein Turm! Wenn du wegschwimmst, fällt er genau in mein Loch.",
      sound = {en = "sound/speech/wobbly_tower/small_tower__en.ogg", cs = "sound/speech/wobbly_tower/small_tower__cs.ogg"}},
 }
 

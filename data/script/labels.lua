@@ -1,71 +1,77 @@
--- Texts of the menus, the help screen and the pedometer, in English and
--- Czech.  label_text(name, lang, text) stores one translation; a language
--- without its own text falls back to English.
+-- Texts of the menus, the help screen and the pedometer, in English, Czech
+-- and German.  label_text(name, lang, text) stores one translation; a
+-- language without its own text falls back to English.
 --
 -- The pedometer formats its comparison texts with the best known solution:
 -- "%1" becomes its number of moves, "%2" its author.  "solver_better" is
 -- also shown when no best solution is known, so it names neither.
 
-local function label(name, en, cs)
+local function label(name, en, cs, de)
     label_text(name, "en", en)
     label_text(name, "cs", cs)
+    label_text(name, "de", de)
 end
 
 -- Tips of the options menu rows, shown in its status line.  A flag adds
 -- " - " and its language code to the tip of its row.
-label("menu_sound", "Sound volume", "Hlasitost zvuků")
-label("menu_music", "Music volume", "Hlasitost hudby")
-label("menu_lang", "Language", "Jazyk")
-label("menu_speech", "Speech", "Řeč")
-label("menu_subtitles", "Subtitles", "Titulky")
-label("menu_back", "Back", "Zpět")
-label("menu_motion", "Reduced motion", "Méně pohybu")
-label("menu_subtitle_size", "Subtitle size", "Velikost titulků")
-label("menu_keys", "Keys", "Klávesy")
+label("menu_sound", "Sound volume", "Hlasitost zvuků", "Lautstärke der Geräusche")
+label("menu_music", "Music volume", "Hlasitost hudby", "Lautstärke der Musik")
+label("menu_lang", "Language", "Jazyk", "Sprache")
+label("menu_speech", "Speech", "Řeč", "Sprachausgabe")
+label("menu_subtitles", "Subtitles", "Titulky", "Untertitel")
+label("menu_back", "Back", "Zpět", "Zurück")
+label("menu_motion", "Reduced motion", "Méně pohybu", "Weniger Bewegung")
+label("menu_subtitle_size", "Subtitle size", "Velikost titulků", "Größe der Untertitel")
+label("menu_keys", "Keys", "Klávesy", "Tasten")
 
 -- The keys page of the options menu.  "%1" is a key or an action, "%2" the
 -- action that holds a key.
-label("keys_title", "Keys", "Klávesy")
+label("keys_title", "Keys", "Klávesy", "Tasten")
 label("keys_usage", "Return: change, Del: default, Esc: back",
-    "Enter: změnit, Del: výchozí, Esc: zpět")
+    "Enter: změnit, Del: výchozí, Esc: zpět",
+    "Return: ändern, Entf: Standard, Esc: zurück")
 label("keys_press", "Press the new key: %1 (Esc: cancel)",
-    "Stiskni novou klávesu: %1 (Esc: zrušit)")
-label("keys_taken", "%1 is taken: %2", "%1 už má: %2")
-label("keys_reserved", "%1 cannot be used", "%1 nelze použít")
-label("keys_up", "Fish up", "Ryba nahoru")
-label("keys_down", "Fish down", "Ryba dolů")
-label("keys_left", "Fish left", "Ryba vlevo")
-label("keys_right", "Fish right", "Ryba vpravo")
-label("keys_small_up", "Small fish up", "Malá ryba nahoru")
-label("keys_small_down", "Small fish down", "Malá ryba dolů")
-label("keys_small_left", "Small fish left", "Malá ryba vlevo")
-label("keys_small_right", "Small fish right", "Malá ryba vpravo")
-label("keys_big_up", "Big fish up", "Velká ryba nahoru")
-label("keys_big_down", "Big fish down", "Velká ryba dolů")
-label("keys_big_left", "Big fish left", "Velká ryba vlevo")
-label("keys_big_right", "Big fish right", "Velká ryba vpravo")
-label("keys_switch", "Switch fish", "Přepnout rybu")
-label("keys_save", "Save", "Uložit")
-label("keys_load", "Load", "Nahrát")
-label("keys_restart", "Restart", "Znovu od začátku")
-label("keys_undo", "Undo", "Zpět")
-label("keys_redo", "Redo", "Znovu")
-label("keys_steps", "Moves", "Tahy")
-label("keys_hint", "Hint", "Nápověda")
-label("keys_subtitles", "Subtitles", "Titulky")
-label("keys_help", "Help", "Pomoc")
-label("keys_options", "Options", "Volby")
+    "Stiskni novou klávesu: %1 (Esc: zrušit)",
+    "Neue Taste drücken: %1 (Esc: abbrechen)")
+label("keys_taken", "%1 is taken: %2", "%1 už má: %2", "%1 ist belegt: %2")
+label("keys_reserved", "%1 cannot be used", "%1 nelze použít", "%1 geht nicht")
+label("keys_up", "Fish up", "Ryba nahoru", "Fisch hoch")
+label("keys_down", "Fish down", "Ryba dolů", "Fisch runter")
+label("keys_left", "Fish left", "Ryba vlevo", "Fisch links")
+label("keys_right", "Fish right", "Ryba vpravo", "Fisch rechts")
+label("keys_small_up", "Small fish up", "Malá ryba nahoru", "Kleiner Fisch hoch")
+label("keys_small_down", "Small fish down", "Malá ryba dolů", "Kleiner Fisch runter")
+label("keys_small_left", "Small fish left", "Malá ryba vlevo", "Kleiner Fisch links")
+label("keys_small_right", "Small fish right", "Malá ryba vpravo", "Kleiner Fisch rechts")
+label("keys_big_up", "Big fish up", "Velká ryba nahoru", "Großer Fisch hoch")
+label("keys_big_down", "Big fish down", "Velká ryba dolů", "Großer Fisch runter")
+label("keys_big_left", "Big fish left", "Velká ryba vlevo", "Großer Fisch links")
+label("keys_big_right", "Big fish right", "Velká ryba vpravo", "Großer Fisch rechts")
+label("keys_switch", "Switch fish", "Přepnout rybu", "Fisch wechseln")
+label("keys_save", "Save", "Uložit", "Speichern")
+label("keys_load", "Load", "Nahrát", "Laden")
+label("keys_restart", "Restart", "Znovu od začátku", "Neu beginnen")
+label("keys_undo", "Undo", "Zpět", "Zurück")
+label("keys_redo", "Redo", "Znovu", "Wiederholen")
+label("keys_steps", "Moves", "Tahy", "Züge")
+label("keys_hint", "Hint", "Nápověda", "Tipp")
+label("keys_subtitles", "Subtitles", "Titulky", "Untertitel")
+label("keys_help", "Help", "Pomoc", "Hilfe")
+label("keys_options", "Options", "Volby", "Optionen")
 
 -- The pedometer, under the name of an already solved level.
 label("solver_better",
     "No shorter solution is known.\nWell done!",
-    "Kratší řešení neznáme.\nVýborně!")
+    "Kratší řešení neznáme.\nVýborně!",
+    "Eine kürzere Lösung ist nicht bekannt.\nGut gemacht!")
 label("solver_equals",
     "Your solution is as short as the best known one:\n%1 moves by %2.",
-    "Tvé řešení je stejně krátké jako nejlepší známé:\n%1 tahů, autor %2.")
+    "Tvé řešení je stejně krátké jako nejlepší známé:\n%1 tahů, autor %2.",
+    "Deine Lösung ist so kurz wie die beste bekannte:\n%1 Züge von %2.")
 label("solver_worse",
     "The best known solution takes only %1 moves (%2).\nCan you do better?",
-    "Nejlepší známé řešení má jen %1 tahů (%2).\nZvládneš to lépe?")
+    "Nejlepší známé řešení má jen %1 tahů (%2).\nZvládneš to lépe?",
+    "Die beste bekannte Lösung braucht nur %1 Züge (%2).\nSchaffst du es besser?")
 
 -- The help screen (F1 in a level), one centred line per row; short lines
 -- keep it inside the smallest rooms.  A word in braces, such as {switch},
@@ -94,7 +100,19 @@ label("help",
     "{subtitles}: titulky, {options}: volby\n" ..
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
-    "Stiskni libovolnou klávesu")
+    "Stiskni libovolnou klávesu",
+    "{up} {down} {left} {right}: aktiver Fisch\n" ..
+    "{switch}: Fisch wechseln, Klick: wählen\n" ..
+    "{small_up} {small_left} {small_down} {small_right}: klein, " ..
+    "{big_up} {big_left} {big_down} {big_right}: großer Fisch\n" ..
+    "{undo}: zurück\n" ..
+    "{redo}: wiederholen\n" ..
+    "{restart}: Level neu beginnen\n" ..
+    "{save}: speichern, {load}: laden, {steps}: Züge\n" ..
+    "{subtitles}: Untertitel, {options}: Optionen\n" ..
+    "F11: Vollbild, Shift: schneller\n" ..
+    "Esc: Level verlassen\n" ..
+    "Beliebige Taste drücken")
 
 -- The help screen of the world map (F1 there), with the legend of its
 -- nodes: each kind has its own shape as well as its own colour.
@@ -112,7 +130,14 @@ label("help_map",
     "Čtverec: vybraná úroveň\n" ..
     "Tab: další úroveň, Enter: hrát\n" ..
     "{options}: volby, Esc: konec\n" ..
-    "Stiskni libovolnou klávesu")
+    "Stiskni libovolnou klávesu",
+    "Ring: ein Level zum Spielen\n" ..
+    "Stern: ein gelöstes Level\n" ..
+    "Dunkle Fassung: noch zu\n" ..
+    "Quadrat: das gewählte Level\n" ..
+    "Tab: nächstes Level, Return: spielen\n" ..
+    "{options}: Optionen, Esc: Ende\n" ..
+    "Beliebige Taste drücken")
 
 -- Notices over a level.  Short lines: the notice shrinks its font to fit
 -- the room, and the smallest rooms are 240 pixels wide.
@@ -122,10 +147,15 @@ label("level_fish_dead",
     "{undo}: undo the last move",
     "Ryba zahynula.\n" ..
     "{restart}: hrát od začátku\n" ..
-    "{undo}: vrátit poslední tah")
+    "{undo}: vrátit poslední tah",
+    "Ein Fisch ist gestorben.\n" ..
+    "{restart}: neu beginnen\n" ..
+    "{undo}: letzten Zug zurücknehmen")
 label("level_load_failed",
     "The saved game cannot be loaded.",
-    "Uloženou hru nelze nahrát.")
+    "Uloženou hru nelze nahrát.",
+    "Der Spielstand kann nicht geladen werden.")
 label("level_cannot_start",
     "This level cannot be started.",
-    "Tuto úroveň nelze spustit.")
+    "Tuto úroveň nelze spustit.",
+    "Dieses Level kann nicht gestartet werden.")

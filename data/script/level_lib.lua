@@ -385,15 +385,37 @@ function lib.addFonts()
     dialog_addFont("big", 162, 244, 255, lib.BIG_MARKER)
 end
 
+--- The speech file of one language of a dialog entry: sound may be the
+--- common start of the files ("sound/speech/LEVEL/NAME", to which
+--- "__LANG.ogg" is added) or a table of files by language, where a missing
+--- language takes the English file with "__en.ogg" replaced. tools/
+--- dialog_lines.py finds the lines and their files the same way, so the
+--- speech generator makes every file a level names.
+function lib.speechFile(sound, lang)
+    if type(sound) == "string" then
+        return sound .. "__" .. lang .. ".ogg"
+    elseif type(sound) == "table" then
+        if type(sound[lang]) == "string" then
+            return sound[lang]
+        end
+        local english = sound.en
+        if type(english) == "string" and string.sub(english, -8) == "__en.ogg" then
+            return string.sub(english, 1, -9) .. "__" .. lang .. ".ogg"
+        end
+    end
+    return ""
+end
+
 --- Defines dialogs. Each entry: name, font, and per language code a
---- subtitle text (en = "...", cs = "..."), with sound files in the optional
---- table sound = {en = "sound/...", ...}.
+--- subtitle text (en = "...", cs = "...", de = "..."), with its speech in
+--- the optional field sound (see lib.speechFile). A language without its
+--- own text shows and speaks the English line.
 function lib.addDialogs(entries)
     for _, entry in ipairs(entries) do
-        local sounds = entry.sound or {}
         for lang, text in pairs(entry) do
             if lang ~= "name" and lang ~= "font" and lang ~= "sound" then
-                dialog_addDialog(entry.name, lang, sounds[lang] or "", entry.font or "", text)
+                dialog_addDialog(entry.name, lang, lib.speechFile(entry.sound, lang),
+                    entry.font or "", text)
             end
         end
     end

@@ -2,3 +2,4 @@
 -- sets the parameter "lang" to the flag's value.
 select_addFlag("en", "images/menu/flags/en.png")
 select_addFlag("cs", "images/menu/flags/cs.png")
+select_addFlag("de", "images/menu/flags/de.png")

@@ -3,3 +3,4 @@
 -- language is spoken in English.
 select_addFlag("en", "images/menu/flags/en.png")
 select_addFlag("cs", "images/menu/flags/cs.png")
+select_addFlag("de", "images/menu/flags/de.png")

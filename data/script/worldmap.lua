@@ -29,20 +29,26 @@ branch_addNode("narrow_ways", "steel_gate", "levels/steel_gate.lua", 320, 184, f
 branch_addNode("steel_gate", "falling_danger", "levels/falling_danger.lua", 256, 206, false)
 branch_addNode("falling_danger", "heavy_rain", "levels/heavy_rain.lua", 200, 226, false)
 branch_addNode("heavy_rain", "wobbly_tower", "levels/wobbly_tower.lua", 146, 250, false)
+branch_addNode("wobbly_tower", "landslide", "levels/landslide.lua", 104, 288, false)
 
 -- The branch of the small fish alone.
 branch_addNode("steel_gate", "crate_stairs", "levels/crate_stairs.lua", 272, 242, false)
+branch_addNode("crate_stairs", "deep_descent", "levels/deep_descent.lua", 240, 286, false)
+branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 210, 330, false)
 
 -- The middle branch: things that must leave the room.
 branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
+branch_addNode("anchor_chain", "great_wreck", "levels/great_wreck.lua", 320, 284, false)
 
 -- The branch of the slow friends.
 branch_addNode("steel_gate", "snail_friend", "levels/snail_friend.lua", 368, 242, false)
-branch_addNode("snail_friend", "last_reef", "levels/last_reef.lua", 400, 286, false)
+branch_addNode("snail_friend", "snail_shaft", "levels/snail_shaft.lua", 400, 286, false)
+branch_addNode("snail_shaft", "last_reef", "levels/last_reef.lua", 430, 330, false)
 
 -- The right branch: outlets and pipes.
 branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
+branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
 
 -- Starts by itself once every level is solved.
 branch_setEnding("homecoming", "levels/homecoming.lua")
@@ -83,24 +89,54 @@ worldmap_addDesc("wobbly_tower", "cs", "Vratká věž",
     "Věž na zádech velké ryby nesmí spadnout na tu malou.")
 worldmap_addDesc("wobbly_tower", "de", "Der wackelige Turm",
     "Der Turm auf dem Rücken des großen Fisches darf nicht auf den kleinen fallen.")
+worldmap_addDesc("landslide", "en", "Landslide",
+    "The big fish alone down a cave of steel; the small one waits in a crack.")
+worldmap_addDesc("landslide", "cs", "Sesuv",
+    "Velká ryba sama jeskyní plnou oceli; malá čeká ve škvíře.")
+worldmap_addDesc("landslide", "de", "Erdrutsch",
+    "Der große Fisch allein in einer Höhle voller Stahl; der kleine wartet in einem Spalt.")
 worldmap_addDesc("crate_stairs", "en", "Crate Stairs",
     "The small fish alone: crates into the pockets, never down the shafts.")
 worldmap_addDesc("crate_stairs", "cs", "Bedny na schodech",
     "Malá ryba sama: bedny do důlků, nikdy ne do šachet.")
 worldmap_addDesc("crate_stairs", "de", "Kistentreppe",
     "Der kleine Fisch allein: Kisten in die Mulden, nie in die Schächte.")
+worldmap_addDesc("deep_descent", "en", "Deep Descent",
+    "The small fish alone, three floors down, a crate on every floor.")
+worldmap_addDesc("deep_descent", "cs", "Hluboký sestup",
+    "Malá ryba sama, tři patra dolů, na každém bedna.")
+worldmap_addDesc("deep_descent", "de", "Tiefer Abstieg",
+    "Der kleine Fisch allein, drei Stockwerke hinab, auf jedem eine Kiste.")
+worldmap_addDesc("abyss", "en", "The Abyss",
+    "The small fish alone, all the way down. Leave the old jar be.")
+worldmap_addDesc("abyss", "cs", "Propast",
+    "Malá ryba sama, až úplně dolů. Starý džbán nech být.")
+worldmap_addDesc("abyss", "de", "Der Abgrund",
+    "Der kleine Fisch allein, ganz hinunter. Lass den alten Krug stehen.")
 worldmap_addDesc("anchor_chain", "en", "The Anchor",
     "Lower the anchor on its chain into the pit.")
 worldmap_addDesc("anchor_chain", "cs", "Kotva",
     "Spusť kotvu na řetězu do jámy.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
     "Lass den Anker an seiner Kette in die Grube hinab.")
+worldmap_addDesc("great_wreck", "en", "The Great Wreck",
+    "The captain's chest must leave the wreck, deck by deck.")
+worldmap_addDesc("great_wreck", "cs", "Velký vrak",
+    "Kapitánova truhla musí z vraku ven, palubu po palubě.")
+worldmap_addDesc("great_wreck", "de", "Das große Wrack",
+    "Die Truhe des Kapitäns muss aus dem Wrack, Deck für Deck.")
 worldmap_addDesc("snail_friend", "en", "A Slow Friend",
     "The snail holds up the crate. Switch to it with the space bar.")
 worldmap_addDesc("snail_friend", "cs", "Pomalý kamarád",
     "Šnek drží bednu. Přepni na něj mezerníkem.")
 worldmap_addDesc("snail_friend", "de", "Ein langsamer Freund",
     "Die Schnecke hält die Kiste. Wechsle mit der Leertaste zu ihr.")
+worldmap_addDesc("snail_shaft", "en", "The Snail's Shaft",
+    "Only the snail fits down the narrow shaft. Switch to it with the space bar.")
+worldmap_addDesc("snail_shaft", "cs", "Šnekova šachta",
+    "Do úzké šachty se vejde jen šnek. Přepni na něj mezerníkem.")
+worldmap_addDesc("snail_shaft", "de", "Der Schneckenschacht",
+    "Nur die Schnecke passt in den engen Schacht. Wechsle mit der Leertaste zu ihr.")
 worldmap_addDesc("last_reef", "en", "The Last Reef",
     "Everything learnt so far, and the outlet at the end.")
 worldmap_addDesc("last_reef", "cs", "Poslední útes",
@@ -119,6 +155,12 @@ worldmap_addDesc("full_drain", "cs", "Plný odtok",
     "Odtok spolkne dva. Bednu do něj nepouštěj.")
 worldmap_addDesc("full_drain", "de", "Voller Abfluss",
     "Der Abfluss schluckt zwei. Halte die Kiste von ihm fern.")
+worldmap_addDesc("the_sewer", "en", "The Sewer",
+    "Down the old sewers to an outlet that swallows only two.")
+worldmap_addDesc("the_sewer", "cs", "Stoka",
+    "Starými stokami dolů k odtoku, který spolkne jen dva.")
+worldmap_addDesc("the_sewer", "de", "Der Kanal",
+    "Durch die alten Kanäle hinab zu einem Abfluss, der nur zwei schluckt.")
 worldmap_addDesc("homecoming", "en", "Home",
     "The way home is open.")
 worldmap_addDesc("homecoming", "cs", "Domů",
@@ -132,9 +174,15 @@ node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
 node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 25, "Tidepool")
+node_bestSolution("landslide", 128, "Tidepool")
 node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("deep_descent", 84, "Tidepool")
+node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")
+node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
+node_bestSolution("snail_shaft", 30, "Tidepool")
 node_bestSolution("last_reef", 17, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
+node_bestSolution("the_sewer", 125, "Tidepool")

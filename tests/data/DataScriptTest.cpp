@@ -396,7 +396,7 @@ TEST(DataScriptTest, DemosPlanToTheirEndWithWhatTheyDefine)
                 EXPECT_TRUE(entry.sound.empty() || isFile(dataDir() + "/" + entry.sound))
                     << talk.second << ": missing " << entry.sound;
             }
-            EXPECT_EQ((std::set<std::string>{"cs", "en"}), langs) << talk.second;
+            EXPECT_EQ((std::set<std::string>{"cs", "de", "en"}), langs) << talk.second;
         }
     }
 }

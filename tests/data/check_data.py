@@ -138,7 +138,7 @@ for rel in ['menu/n0.png', 'menu/n1.png', 'menu/n2.png', 'menu/n3.png', 'menu/n4
             'menu/pedometer.png', 'menu/pedometer_lower.png', 'menu/pedometer_mask.png', 'menu/numbers.png',
             'menu/credits.png', 'menu/status/saved.png', 'menu/volume_sound.png', 'menu/volume_music.png',
             'menu/lang.png', 'menu/speech.png', 'menu/subtitle.png', 'menu/subtitles/yes.png',
-            'menu/subtitles/no.png', 'menu/back.png', 'menu/flags/en.png', 'menu/flags/cs.png',
+            'menu/subtitles/no.png', 'menu/back.png', 'menu/flags/en.png', 'menu/flags/cs.png', 'menu/flags/de.png',
             'menu/motion.png', 'menu/subtitle_size.png', 'menu/subtitle_size/normal.png',
             'menu/subtitle_size/large.png', 'menu/keys.png']:
     if rel not in on_disk:

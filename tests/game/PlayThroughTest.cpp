@@ -266,11 +266,10 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
     tool({"key", "Return"});
 
     const std::string saved = user + "/saves/" + codename + ".lua";
-    const WallClock::time_point giveUp = WallClock::now() + std::chrono::seconds(150);
-    // Saves the game and returns its moves; false when no save came in time.
-    auto saveNow = [&](std::string &moves) {
+    // Saves the game and returns its moves; false when no save came by the deadline.
+    auto saveNow = [&](std::string &moves, WallClock::time_point deadline) {
         unlink(saved.c_str());
-        for (int attempt = 0; attempt < 10 && WallClock::now() < giveUp; ++attempt) {
+        while (WallClock::now() < deadline) {
             tool({"key", "F2"});
             for (int i = 0; i < 10; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -286,35 +285,49 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
     bool started = false;
     const WallClock::time_point startBy = WallClock::now() + std::chrono::seconds(40);
     while (!started && WallClock::now() < startBy && player.running()) {
-        started = saveNow(moves);
+        started = saveNow(moves, startBy);
     }
     ASSERT_TRUE(started) << "the level did not start; the game said:\n" << readFile(log);
     ASSERT_EQ("", moves);
 
+    // A move of this level shows in the saved game within half a second,
+    // under the sanitizers on a busy machine too. One that has not arrived
+    // after ten times that never will: a broken rule fails here in seconds
+    // instead of waiting out the whole level.
+    const std::chrono::seconds moveLimit(5);
+    const std::string limit = std::to_string(moveLimit.count()) + " s";
     for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
         const std::string want = solution.substr(0, i + 1);
+        const std::string which = "move " + std::to_string(i + 1) + " of " + std::to_string(solution.size())
+            + " ('" + want.substr(i) + "')";
         tool({"key", keyOf(solution[i])});
-        WallClock::time_point pressed = WallClock::now();
+        const WallClock::time_point deadline = WallClock::now() + moveLimit;
+        bool pressedAgain = false;
         while (moves != want) {
             ASSERT_TRUE(player.running()) << readFile(log);
-            ASSERT_LT(WallClock::now(), giveUp) << "stuck after " << moves;
-            ASSERT_TRUE(saveNow(moves)) << "no saved game after " << want;
+            ASSERT_TRUE(saveNow(moves, deadline))
+                << which << " did not arrive within " << limit << ", the limit of one move; the game has "
+                << (moves.empty() ? "no moves" : "the moves " + moves);
             ASSERT_EQ(0u, moves.compare(0, moves.size(), want, 0, moves.size()))
                 << "the game made other moves: " << moves << " for " << want;
-            if (moves.size() < want.size() && WallClock::now() - pressed > std::chrono::seconds(5)) {
+            if (moves.size() < want.size() && !pressedAgain && deadline - WallClock::now() < moveLimit / 2) {
                 // A key pressed while the level was not yet listening is
                 // lost; the saved moves show it was, so press it again.
                 tool({"key", keyOf(solution[i])});
-                pressed = WallClock::now();
+                pressedAgain = true;
             }
         }
     }
-    // The last move solves the level; the game stores the solution.
+    // The last move solves the level; the level leaves a second later and
+    // stores the solution on its way out.
     tool({"key", keyOf(solution.back())});
     const std::string stored = user + "/solved/" + codename + ".lua";
-    while (!exists(stored) && WallClock::now() < giveUp && player.running()) {
+    const WallClock::time_point solvedBy = WallClock::now() + 2 * moveLimit;
+    while (!exists(stored) && WallClock::now() < solvedBy && player.running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    ASSERT_TRUE(exists(stored)) << "no solution stored within " << 2 * moveLimit.count()
+        << " s of the last move; the game said:\n" << readFile(log);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ("\nsaved_moves = '" + solution + "'\n", readFile(stored)) << readFile(log);
     player.stop();

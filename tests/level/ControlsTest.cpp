@@ -73,6 +73,29 @@ TEST(Controls, AKeyStrokeIsQueuedForTheNextRound)
     EXPECT_EQ("LL", play(room, {}, 1)) << "the arrows belong to the active fish";
 }
 
+TEST(Controls, ASingleStrokeMovesItsFishItsWay)
+{
+    struct Case { SDLKey key; const char *moves; char fish; V2 shift; };
+    const Case cases[] = {
+        {SDLK_UP, "u", 's', V2(0, -1)},
+        {SDLK_DOWN, "d", 's', V2(0, 1)},
+        {SDLK_i, "u", 's', V2(0, -1)},
+        {SDLK_k, "d", 's', V2(0, 1)},
+        {SDLK_w, "U", 'S', V2(0, -1)},
+        {SDLK_s, "D", 'S', V2(0, 1)},
+    };
+    for (const Case &c : cases) {
+        TextRoom room("#........#\n#...s..S.#\n#........#\n##########\n");
+        room.settle();
+        const V2 from = room.model(c.fish)->getLoc();
+        room.room.controlEvent(c.key);
+        EXPECT_EQ(c.moves, play(room, {}, 1)) << c.moves;
+        room.settle();
+        EXPECT_EQ(from.plus(c.shift).toString(), room.model(c.fish)->getLoc().toString()) << c.moves;
+        EXPECT_TRUE(room.room.getControls()->getActive()->equalsModel(room.model(c.fish))) << c.moves;
+    }
+}
+
 TEST(Controls, SwitchingSkipsFishThatCannotDriveAndSpendsARound)
 {
     TextRoom three("#..........#\n#.s.S.x....#\n############\n", {{'x', "fish_extra-8246"}});

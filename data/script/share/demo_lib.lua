@@ -25,12 +25,17 @@ function demo.show(picture)
     end)
 end
 
---- Defines one spoken line of a fish ("small" or "big") in English and
---- Czech; sound is the common start of the speech files, which end in
---- "__en.ogg" and "__cs.ogg".
-function demo.line(name, who, sound, en, cs)
-    dialog_addDialog(name, "en", sound .. "__en.ogg", who, en)
-    dialog_addDialog(name, "cs", sound .. "__cs.ogg", who, cs)
+--- Defines one spoken line: line.name, line.who ("small" or "big"), per
+--- language code its text (en = "...", cs = "...", de = "...") and
+--- line.sound, the common start of the speech files, which end in
+--- "__LANG.ogg". tools/dialog_lines.py finds the lines for the speech
+--- generator by these fields.
+function demo.line(line)
+    for lang, text in pairs(line) do
+        if lang ~= "name" and lang ~= "who" and lang ~= "sound" then
+            dialog_addDialog(line.name, lang, line.sound .. "__" .. lang .. ".ogg", line.who, text)
+        end
+    end
 end
 
 --- Plans a spoken line; the plan goes on when the fish has finished it.

@@ -1,12 +1,14 @@
 -- Poster of the level where the big fish joins: the steel is out of the way.
 file_include("script/share/demo_lib.lua")
 
-demo.line("poster-steel-big", "big", "sound/speech/demo/poster_steel_big",
-    "Steel is no match for me.",
-    "Na mě je ocel krátká.")
-demo.line("poster-steel-small", "small", "sound/speech/demo/poster_steel_small",
-    "And I found the way through!",
-    "A já jsem našla cestu skrz!")
+demo.line{name = "poster-steel-big", who = "big", sound = "sound/speech/demo/poster_steel_big",
+    en = "Steel is no match for me.",
+    cs = "Na mě je ocel krátká.",
+    de = "Stahl kann mir nichts anhaben."}
+demo.line{name = "poster-steel-small", who = "small", sound = "sound/speech/demo/poster_steel_small",
+    en = "And I found the way through!",
+    cs = "A já jsem našla cestu skrz!",
+    de = "Und ich habe den Weg hindurch gefunden!"}
 
 demo.start("images/demo/poster_steel_gate.png")
 demo.pause(5)
