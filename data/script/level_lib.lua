@@ -609,6 +609,44 @@ function script_save()
     level_save(lib.serialize({moves = point.moves, models = point.models, state = point.state}))
 end
 
+local function isInteger(value)
+    return type(value) == "number" and value == math.floor(value) and math.abs(value) < 2^31
+end
+
+-- The snapshot a saved game restores must fit this room: the engine asks
+-- before it restarts the level, so a file that does not fit leaves the game
+-- as it was. An error names what is wrong.
+function script_checkLoad()
+    local saved = saved_models
+    if saved == nil then
+        return
+    end
+    if type(saved) ~= "table" then
+        error("saved_models is a " .. type(saved) .. ", not a table", 0)
+    end
+    if type(saved.moves) ~= "string" or type(saved.models) ~= "table" then
+        error("saved_models has no moves text or no models table", 0)
+    end
+    local count = lib.modelCount()
+    if #saved.models ~= count then
+        error(string.format("saved game has %d models, the room %d", #saved.models, count), 0)
+    end
+    for index = 1, count do
+        local m = saved.models[index]
+        if type(m) ~= "table" or not isInteger(m[1]) or not isInteger(m[2])
+                or type(m[3]) ~= "boolean" or not isInteger(m[4]) or m[4] < 0 or m[4] > 4
+                or not isInteger(m[5]) or not isInteger(m[6]) or m[6] < 0 or m[6] > 3
+                or type(m[7]) ~= "string" then
+            error(string.format("saved model %d has the wrong shape", index - 1), 0)
+        end
+    end
+    if saved.state ~= nil then
+        if type(saved.state) ~= "string" or not pcall(lib.deserialize, saved.state) then
+            error("saved level state cannot be read", 0)
+        end
+    end
+end
+
 -- A saved game replays the moves of its snapshot and then restores the
 -- snapshot (script_loadState). A file written without one falls back to the
 -- moves the engine stored.

@@ -21,12 +21,20 @@
 #include "gengine/Log.h"
 #include "gengine/MultiDrawer.h"
 #include "gengine/OptionAgent.h"
+#include "gengine/ScriptState.h"
 #include "gengine/SoundAgent.h"
 #include "gengine/TextTool.h"
 #include "gengine/VideoAgent.h"
 #include "plan/Command.h"
 #include "plan/CommandQueue.h"
 #include "plan/SubTitleAgent.h"
+
+namespace {
+
+// How long a failed load is told: three seconds.
+const int LOAD_NOTICE_FRAMES = 30;
+
+}
 
 Level::Level(const std::string &codename, const Path &datafile, int depth)
     : m_depth(depth), m_desc(nullptr), m_codename(codename), m_datafile(datafile),
@@ -73,7 +81,13 @@ void Level::ownInitState()
     if (!isUndoing()) {
         SoundAgent::instance()->stopMusic();
     }
-    loadLevel();
+    try {
+        loadLevel();
+    } catch (...) {
+        // The map tells the player; the state stack takes the level off.
+        m_countdown->getStatus()->setStartFailed();
+        throw;
+    }
 }
 
 void Level::loadLevel()
@@ -376,12 +390,57 @@ bool Level::action_load()
         LOG_INFO(InfoText("there is no file to load").addValue("file", file.getNative()));
         return true;
     }
+    std::string reason = readSavedGame(file);
+    if (!reason.empty()) {
+        // Loading is optional: the level goes on as it was before.
+        LOG_WARNING(InfoText("cannot load game")
+                .addValue("file", file.getNative())
+                .addValue("reason", reason));
+        m_notice->show(LevelNotice::playerText("level_load_failed"), LOAD_NOTICE_FRAMES);
+        return true;
+    }
     m_undoSteps = 0;
     --m_restartCounter;
     action_restart(1);
-    m_levelScript->doFile(file);
     m_levelScript->doString("script_load()");
     return true;
+}
+
+std::string Level::readSavedGame(const Path &file)
+{
+    std::string content;
+    try {
+        content = FileSys::readFile(file.getNative());
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    if (!content.empty() && content[0] == '\x1b') {
+        return "a saved game is Lua text, not compiled code";
+    }
+    // The file runs on its own, with nothing of the level in reach; only
+    // its two values come over, and those of an earlier load are gone.
+    std::string chunk =
+        "saved_moves, saved_models = nil, nil\n"
+        "local chunk, message = loadstring(" + ScriptState::toLuaString(content) + ", "
+            + ScriptState::toLuaString("=" + savedFile()) + ")\n"
+        "if not chunk then error(message, 0) end\n"
+        "local values = {}\n"
+        "setfenv(chunk, values)\n"
+        "chunk()\n"
+        "if type(values.saved_moves) ~= 'string' then\n"
+        "    error('saved_moves is not a text', 0)\n"
+        "end\n"
+        "saved_moves, saved_models = values.saved_moves, values.saved_models\n"
+        "if script_checkLoad then script_checkLoad() end\n";
+    try {
+        m_levelScript->doString(chunk);
+    } catch (const BaseException &e) {
+        m_levelScript->doString("saved_moves, saved_models = nil, nil");
+        // The first line says what went wrong; the rest is the Lua traceback.
+        std::string what = e.what();
+        return what.substr(0, what.find('\n'));
+    }
+    return "";
 }
 
 void Level::loadMoves(const std::string &moves)

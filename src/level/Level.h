@@ -66,6 +66,7 @@ class Level : public GameState, public CountAdvisor {
         void prepareScreen();
         void runLevelScript();
         std::string savedFile() const;
+        std::string readSavedGame(const Path &file);
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState();

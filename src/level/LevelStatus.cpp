@@ -1,11 +1,16 @@
 #include "level/LevelStatus.h"
 
+#include "level/Level.h"
 #include "level/LevelFile.h"
+#include "level/Room.h"
 
+#include "gengine/BaseException.h"
 #include "gengine/FileSys.h"
 #include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+
+#include <cstdio>
 
 LevelStatus::DemoMaker LevelStatus::s_demoMaker = nullptr;
 
@@ -30,7 +35,8 @@ std::string solvedFile(const std::string &codename)
 }
 
 LevelStatus::LevelStatus()
-    : m_complete(false), m_wasRunning(false), m_bestMoves(-1)
+    : m_complete(false), m_wasRunning(false), m_startFailed(false), m_storedValid(true),
+      m_bestMoves(-1)
 {
     registerFunc("status_readMoves", script_status_readMoves);
 }
@@ -44,6 +50,8 @@ void LevelStatus::prepareRun(const std::string &codename, const std::string &pos
     m_bestAuthor = bestAuthor;
     m_complete = false;
     m_wasRunning = false;
+    m_startFailed = false;
+    m_storedValid = true;
 }
 
 std::string LevelStatus::readSolvedMoves()
@@ -65,6 +73,45 @@ std::string LevelStatus::readSolvedMoves()
     return m_savedMoves;
 }
 
+bool LevelStatus::checkStoredSolution(const std::string &codename, const Path &datafile)
+{
+    if (!LevelFile::isSafeCodename(codename)) {
+        return false;
+    }
+    Path file = Path::dataReadPath(solvedFile(codename));
+    if (!file.exists()) {
+        return false;
+    }
+    std::string reason;
+    try {
+        LevelStatus status;
+        status.prepareRun(codename, "", -1, "");
+        std::string moves = status.readSolvedMoves();
+        if (moves.empty()) {
+            reason = "no moves can be read";
+        } else {
+            Level level(codename, datafile, 0);
+            level.loadLevel();
+            Room *room = level.getRoom();
+            for (char symbol : moves) {
+                room->loadMove(symbol);
+            }
+            if (!room->settle() || !room->isSolved()) {
+                reason = "the moves do not solve the level";
+            }
+        }
+    } catch (const std::exception &e) {
+        reason = e.what();
+    }
+    if (!reason.empty()) {
+        LOG_WARNING(InfoText("solution is not valid")
+                .addValue("file", file.getNative())
+                .addValue("reason", reason));
+        return false;
+    }
+    return true;
+}
+
 std::string LevelStatus::solutionText(const std::string &moves)
 {
     return "\nsaved_moves = '" + LevelFile::escapeLua(moves, '\'') + "'\n";
@@ -72,7 +119,7 @@ std::string LevelStatus::solutionText(const std::string &moves)
 
 void LevelStatus::writeSolvedMoves(const std::string &moves)
 {
-    std::string old = readSolvedMoves();
+    std::string old = m_storedValid ? readSolvedMoves() : "";
     if (!old.empty() && moves.size() >= old.size()) {
         return;
     }
@@ -85,6 +132,16 @@ void LevelStatus::writeSolvedMoves(const std::string &moves)
     Path file = Path::dataUserPath(solvedFile(m_codename));
     try {
         FileSys::createPath(file.getNative());
+        if (!m_storedValid && file.exists()) {
+            // The player's broken file is kept beside, never lost.
+            std::string bad = file.getNative() + ".bad";
+            if (std::rename(file.getNative().c_str(), bad.c_str()) != 0) {
+                throw PathException(InfoText("cannot keep broken solution")
+                        .addValue("file", file.getNative()).addValue("bad", bad));
+            }
+            LOG_WARNING(InfoText("broken solution kept aside")
+                    .addValue("file", file.getNative()).addValue("bad", bad));
+        }
         FileSys::replaceFile(file.getNative(), solutionText(moves));
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText("cannot save solution")

@@ -21,6 +21,8 @@ class LevelStatus : public Scripter {
     private:
         bool m_complete;
         bool m_wasRunning;
+        bool m_startFailed;
+        bool m_storedValid;
         std::string m_codename;
         std::string m_poster;
         std::string m_savedMoves;
@@ -37,6 +39,9 @@ class LevelStatus : public Scripter {
         /** The world map has taken note of the run. */
         void clearRunning() { m_wasRunning = false; }
         void setComplete() { m_complete = true; }
+        /** The level could not be started (its file is missing or fails); cleared by prepareRun. */
+        void setStartFailed() { m_startFailed = true; }
+        bool startFailed() const { return m_startFailed; }
         bool isComplete() const { return m_complete; }
         bool wasRunning() const { return m_wasRunning; }
         const std::string &getCodename() const { return m_codename; }
@@ -46,8 +51,14 @@ class LevelStatus : public Scripter {
 
         /** The stored solution, or "" when there is none or it cannot be read (logged). */
         std::string readSolvedMoves();
-        /** Stores moves when there is no solution yet or they are shorter; failures are logged. */
+        /**
+         * Stores moves when there is no solution yet, the stored one is not
+         * valid (it is kept as CODENAME.lua.bad first), or they are shorter;
+         * failures are logged.
+         */
         void writeSolvedMoves(const std::string &moves);
+        /** Whether the stored solution file, if any, was found to solve the level (the map checks it). */
+        void setStoredValid(bool valid) { m_storedValid = valid; }
         /** +1 better than the best known (or none known), 0 as good, -1 worse. */
         int compareToBest();
         /** A new poster demo state, owned by the caller; null without a poster. */
@@ -58,6 +69,13 @@ class LevelStatus : public Scripter {
         static void setDemoMaker(DemoMaker maker) { s_demoMaker = maker; }
         /** A new demo state for the script, or null when no maker was set. */
         static GameState *makeDemo(const Path &script);
+        /**
+         * The player's stored solution of the level is real: the file loads
+         * and its moves replay the level's data file to a solved room. A
+         * file that is missing is not; one that fails is logged with the
+         * file and the reason.
+         */
+        static bool checkStoredSolution(const std::string &codename, const Path &datafile);
         /** The exact content of a solution file for moves. */
         static std::string solutionText(const std::string &moves);
 };

@@ -18,6 +18,7 @@
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
+#include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
@@ -28,6 +29,27 @@
 #include <vector>
 
 namespace {
+
+/**
+ * A box of a choice framed by the value in force, the default before any
+ * choice; a switch ("1" and "0") reads its parameter as a boolean.
+ */
+class ChoiceBox : public RadioBox {
+    private:
+        std::string m_default;
+    public:
+        ChoiceBox(const std::string &param, const std::string &value,
+                const std::string &defaultValue, const Path &picture)
+            : RadioBox(param, value, picture), m_default(defaultValue) {}
+        bool isChosen() const override
+        {
+            OptionAgent *options = OptionAgent::instance();
+            if (getValue() == "1" || getValue() == "0") {
+                return options->getBool(getParam(), m_default == "1") == (getValue() == "1");
+            }
+            return options->getParam(getParam(), m_default) == getValue();
+        }
+};
 
 /** A row of the menu: its picture, a gap of 10 pixels, the control; the tip explains the row. */
 HBox *createRow(const std::string &picture, IWidget *control, const std::string &tip)
@@ -43,11 +65,13 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
 
 /** A row of radio boxes for the values of one parameter, each with its picture. */
 HBox *createChoice(const std::string &picture, const std::string &param,
+        const std::string &defaultValue,
         const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
 {
     std::unique_ptr<HBox> boxes(new HBox());
     for (const std::pair<std::string, std::string> &choice : choices) {
-        boxes->addWidget(new RadioBox(param, choice.first, Path::dataReadPath(choice.second)));
+        boxes->addWidget(new ChoiceBox(param, choice.first, defaultValue,
+                    Path::dataReadPath(choice.second)));
     }
     return createRow(picture, boxes.release(), tip);
 }
@@ -91,16 +115,16 @@ void MenuOptions::prepareMenu()
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
     speech->addWidget(new WiSpace(10, 0));
-    speech->addWidget(createChoice("images/menu/motion.png", "reduced_motion",
+    speech->addWidget(createChoice("images/menu/motion.png", "reduced_motion", "0",
                 {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_motion")));
 
     std::unique_ptr<HBox> subtitles(new HBox());
-    subtitles->addWidget(createChoice("images/menu/subtitle.png", "subtitles",
+    subtitles->addWidget(createChoice("images/menu/subtitle.png", "subtitles", "1",
                 {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_subtitles")));
     subtitles->addWidget(new WiSpace(10, 0));
-    subtitles->addWidget(createChoice("images/menu/subtitle_size.png", "subtitle_size",
+    subtitles->addWidget(createChoice("images/menu/subtitle_size.png", "subtitle_size", "normal",
                 {{"normal", "images/menu/subtitle_size/normal.png"},
                  {"large", "images/menu/subtitle_size/large.png"}},
                 labels.getLabel("menu_subtitle_size")));

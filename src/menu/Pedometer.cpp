@@ -9,6 +9,8 @@
 #include "level/LevelStatus.h"
 
 #include "effect/LayeredPicture.h"
+#include "gengine/BaseException.h"
+#include "gengine/Log.h"
 #include "gengine/Path.h"
 #include "gengine/ResImagePack.h"
 #include "gengine/StringMsg.h"
@@ -146,14 +148,30 @@ void Pedometer::runSelected()
             poster->setNextState(level);
             changeState(poster);
         } else {
-            changeState(level);
+            startLevel(level, false);
         }
     } else if (m_activeMask != LayeredPicture::MASK_NO && m_activeMask == m_maskReplay) {
-        Level *level = takeLevel();
-        changeState(level);
-        level->loadReplay(m_solution);
+        startLevel(takeLevel(), true);
     } else {
         quitState();
+    }
+}
+
+void Pedometer::startLevel(Level *level, bool replay)
+{
+    std::string codename = level->getCodename();
+    try {
+        changeState(level);
+    } catch (const std::exception &e) {
+        // The level has left the stack again and the world map below runs
+        // on; its level status tells it to show the player the failure.
+        const BaseException *known = dynamic_cast<const BaseException *>(&e);
+        InfoText info = known ? known->info() : InfoText(e.what());
+        LOG_ERROR(info.addValue("codename", codename));
+        return;
+    }
+    if (replay) {
+        level->loadReplay(m_solution);
     }
 }
 

@@ -37,6 +37,8 @@ class Pedometer : public GameState, public Drawable {
         void watchCursor();
         void drawNumber(SDL_Surface *screen, int digit, int x);
         Level *takeLevel();
+        /** Puts the level in the pedometer's place, showing the solution when asked; a level that cannot start is logged. */
+        void startLevel(Level *level, bool replay);
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState();

@@ -4,6 +4,7 @@
 #include "menu/LevelNode.h"
 
 #include "level/LevelFile.h"
+#include "level/LevelStatus.h"
 #include "level/ScriptArgs.h"
 
 #include "gengine/BaseException.h"
@@ -99,11 +100,11 @@ WorldBranch::~WorldBranch()
     delete m_ending;
 }
 
-bool WorldBranch::isSolved(const std::string &codename)
+bool WorldBranch::isSolved(const std::string &codename, const Path &datafile)
 {
-    // A code name that leaves the solution folder never has a solution there.
-    return LevelFile::isSafeCodename(codename)
-        && Path::dataReadPath("solved/" + codename + ".lua").exists();
+    // A code name that leaves the solution folder never has a solution
+    // there; a file there counts only when its moves solve the level.
+    return LevelStatus::checkStoredSolution(codename, datafile);
 }
 
 LevelNode *WorldBranch::parseMap(const Path &file, LevelNode **ending, ResDialogPack *pack)
@@ -149,7 +150,7 @@ void WorldBranch::addNode(const std::string &parent, const std::string &codename
 {
     std::unique_ptr<LevelNode> node(new LevelNode(codename, Path::dataReadPath(datafile),
                 loc, poster));
-    if (isSolved(codename)) {
+    if (isSolved(codename, node->getDatafile())) {
         node->setState(LevelNode::STATE_SOLVED);
     } else {
         node->setState(hidden ? LevelNode::STATE_HIDDEN : LevelNode::STATE_FAR);
@@ -191,7 +192,8 @@ void WorldBranch::setEnding(const std::string &codename, const std::string &data
     delete m_ending;
     m_ending = nullptr;
     m_ending = new LevelNode(codename, Path::dataReadPath(datafile), V2(-1, -1), poster);
-    m_ending->setState(isSolved(codename) ? LevelNode::STATE_SOLVED : LevelNode::STATE_OPEN);
+    m_ending->setState(isSolved(codename, m_ending->getDatafile())
+            ? LevelNode::STATE_SOLVED : LevelNode::STATE_OPEN);
     m_ending->setDepth(-1);
 }
 

@@ -43,8 +43,8 @@ class WorldBranch : public Scripter {
                 const std::string &poster);
         void bestSolution(const std::string &codename, int moves, const std::string &author);
 
-        /** "solved/" + codename + ".lua" exists among the data files. */
-        static bool isSolved(const std::string &codename);
+        /** "solved/" + codename + ".lua" exists among the data files and its moves solve the level. */
+        static bool isSolved(const std::string &codename, const Path &datafile);
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "menu/WorldInput.h"
 
 #include "level/Level.h"
+#include "level/LevelNotice.h"
 #include "level/LevelStatus.h"
 
 #include "effect/LayeredPicture.h"
@@ -25,10 +26,17 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// How long the map shows that a level could not be started: five seconds.
+const int NOTICE_FRAMES = 50;
+
+}
+
 WorldMap::WorldMap()
     : m_lastMouse(-1, -1), m_startNode(nullptr), m_ending(nullptr), m_selected(nullptr),
     m_drawer(nullptr), m_descPack(nullptr), m_levelStatus(nullptr), m_bg(nullptr),
-    m_activeMask(LayeredPicture::MASK_NO)
+    m_activeMask(LayeredPicture::MASK_NO), m_notice(nullptr)
 {
     std::unique_ptr<LayeredPicture> bg(new LayeredPicture(
                 Path::dataReadPath("images/menu/map.png"), V2(0, 0),
@@ -44,10 +52,12 @@ WorldMap::WorldMap()
     m_bg = bg.release();
     m_descPack = new ResDialogPack();
     m_levelStatus = new LevelStatus();
+    m_notice = new LevelNotice(LevelNotice::PLACE_BOTTOM);
 
     takeHandler(new WorldInput(this));
     registerDrawable(m_bg);
     registerDrawable(this);
+    registerDrawable(m_notice);
 }
 
 WorldMap::~WorldMap()
@@ -59,6 +69,7 @@ WorldMap::~WorldMap()
     delete m_descPack;
     delete m_drawer;
     delete m_levelStatus;
+    delete m_notice;
 }
 
 void WorldMap::initMap(const Path &file)
@@ -109,10 +120,20 @@ void WorldMap::ownResumeState()
     LevelNode *next = nullptr;
     if (m_levelStatus->wasRunning()) {
         next = noteLevelRun();
-        prepareScreen();
     }
+    if (m_levelStatus->startFailed()) {
+        m_notice->show(LevelNotice::playerText("level_cannot_start"), NOTICE_FRAMES);
+    }
+    // Whatever ran above the map (a level, the intro, a poster, the
+    // pedometer) may have set a screen size of its own.
+    prepareScreen();
     m_selected = next;
     SoundAgent::instance()->playMusic(Path::dataReadPath("music/menu.ogg"), nullptr);
+}
+
+void WorldMap::ownNoteFg()
+{
+    prepareScreen();
 }
 
 void WorldMap::ownUpdateState()
@@ -182,15 +203,32 @@ void WorldMap::runNode(LevelNode *node)
     level->fillDesc(this);
     m_levelStatus->prepareRun(node->getCodename(), node->getPoster(),
             node->getBestMoves(), node->getBestAuthor());
+    // A solution file of a node that is not solved did not solve it.
+    m_levelStatus->setStoredValid(node->getState() == LevelNode::STATE_SOLVED);
     level->fillStatus(m_levelStatus);
     if (node->getState() == LevelNode::STATE_SOLVED) {
         // The pedometer takes the level over once it is built.
         GameState *pedometer = new Pedometer(m_levelStatus, level.get());
         level.release();
         pushState(pedometer);
-    } else {
-        pushState(level.release());
+        return;
     }
+    try {
+        pushState(level.release());
+    } catch (const std::exception &e) {
+        // The stack has taken the level off again; the player stays here.
+        noteStartFailed(node->getCodename(), e);
+    }
+}
+
+void WorldMap::noteStartFailed(const std::string &codename, const std::exception &e)
+{
+    const BaseException *known = dynamic_cast<const BaseException *>(&e);
+    InfoText info = known ? known->info() : InfoText(e.what());
+    LOG_ERROR(info.addValue("codename", codename));
+    m_notice->show(LevelNotice::playerText("level_cannot_start"), NOTICE_FRAMES);
+    // The level may have built its room, and set its screen size, before it failed.
+    prepareScreen();
 }
 
 void WorldMap::runButton()

@@ -17,10 +17,12 @@
 
 #include "SDL.h"
 
+#include <exception>
 #include <string>
 
 class LayeredPicture;
 class LevelNode;
+class LevelNotice;
 class LevelStatus;
 class NodeDrawer;
 class Path;
@@ -41,6 +43,7 @@ class WorldMap : public GameState, public DescFinder, public Drawable {
         Uint32 m_maskExit;
         Uint32 m_maskCredits;
         Uint32 m_maskOptions;
+        LevelNotice *m_notice;
 
         void watchCursor();
         void runNode(LevelNode *node);
@@ -48,12 +51,14 @@ class WorldMap : public GameState, public DescFinder, public Drawable {
         /** The node to select after a run: the ending when its time has come. */
         LevelNode *noteLevelRun();
         void prepareScreen();
+        void noteStartFailed(const std::string &codename, const std::exception &e);
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState();
         virtual void ownPauseState() {}
         virtual void ownResumeState();
         virtual void ownCleanState();
+        virtual void ownNoteFg();
     public:
         /** Loads the pictures and the font; loading errors pass to the caller. */
         WorldMap();
@@ -78,6 +83,8 @@ class WorldMap : public GameState, public DescFinder, public Drawable {
         const LevelNode *getSelected() const { return m_selected; }
         LevelStatus *getLevelStatus() const { return m_levelStatus; }
         Uint32 getActiveMask() const { return m_activeMask; }
+        /** What the map tells the player (a level that could not be started). */
+        const LevelNotice *getNotice() const { return m_notice; }
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "plan/GameState.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/BaseException.h"
+#include "gengine/Log.h"
 
 #include <algorithm>
 
@@ -40,10 +41,34 @@ void StateManager::insertAbove(GameState *who, GameState *newState)
     m_states.insert(it + 1, newState);
 }
 
+void StateManager::startState(GameState *newState)
+{
+    try {
+        newState->initState(this);
+    } catch (...) {
+        // A state that cannot start (a level whose file is missing) must not
+        // stay half-started on the stack: it leaves, and the states that
+        // were there run on.
+        if (newState->isActive()) {
+            try {
+                newState->cleanState();
+            } catch (const BaseException &e) {
+                LOG_WARNING(e.info());
+            }
+        }
+        m_states.erase(std::remove(m_states.begin(), m_states.end(), newState), m_states.end());
+        m_trash.push_back(newState);
+        if (!m_states.empty()) {
+            checkStack();
+        }
+        throw;
+    }
+}
+
 void StateManager::pushState(GameState *who, GameState *newState)
 {
     insertAbove(who, newState);
-    newState->initState(this);
+    startState(newState);
     checkStack();
 }
 
@@ -61,7 +86,7 @@ void StateManager::changeState(GameState *who, GameState *newState)
         delete newState;
         throw;
     }
-    newState->initState(this);
+    startState(newState);
     checkStack();
 }
 

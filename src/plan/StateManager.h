@@ -24,6 +24,7 @@ class StateManager : public NoCopy {
         t_states::iterator findState(GameState *who);
         void insertAbove(GameState *who, GameState *newState);
         void removeState(GameState *who);
+        void startState(GameState *newState);
         void emptyTrash();
         void checkStack();
         void pausePass();
@@ -37,10 +38,13 @@ class StateManager : public NoCopy {
         /**
          * Puts newState (taken over, also when this throws) directly above
          * who, or on top when who is null; throws LogicException when who is
-         * not on the stack.
+         * not on the stack. A state whose start throws leaves the stack again
+         * (deleted at the end of the frame) and the exception passes on, the
+         * stack as it was before the push.
          */
         void pushState(GameState *who, GameState *newState);
-        /** Puts newState (taken over) in the place of who. */
+        /** Puts newState (taken over) in the place of who; a start that
+         * throws leaves who removed and the states below running. */
         void changeState(GameState *who, GameState *newState);
         /** Takes who off; an emptied stack sends "quit" to "App". */
         void popState(GameState *who);

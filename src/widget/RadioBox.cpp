@@ -11,7 +11,7 @@ RadioBox::RadioBox(const std::string &param, const std::string &value, const Pat
 
 void RadioBox::drawOn(SDL_Surface *screen)
 {
-    if (OptionAgent::instance()->getParam(m_param) == m_value) {
+    if (isChosen()) {
         SDL_Rect area = getArea();
         SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, 0, 255, 0));
     }
@@ -21,6 +21,11 @@ void RadioBox::drawOn(SDL_Surface *screen)
 void RadioBox::ownMouseButton(const MouseStroke &stroke)
 {
     if (stroke.isLeft()) {
-        OptionAgent::instance()->setParam(m_param, m_value);
+        OptionAgent::instance()->storeParam(m_param, m_value);
     }
+}
+
+bool RadioBox::isChosen() const
+{
+    return OptionAgent::instance()->getParam(m_param) == m_value;
 }

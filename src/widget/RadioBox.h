@@ -1,10 +1,11 @@
 #ifndef HEADER_RADIOBOX_H
 #define HEADER_RADIOBOX_H
 
-// A picture that stands for one value of a parameter. A left click sets the
-// parameter to that value; the box that matches the current value wears a
-// green frame. It keeps no state: the parameter is read on every draw, so a
-// change from elsewhere shows at once.
+// A picture that stands for one value of a parameter. A left click stores
+// the parameter with that value (it is in the player's configuration on the
+// next start); the box whose value is in force wears a green frame. It keeps
+// no state: the parameter is read on every draw, so a change from elsewhere
+// shows at once.
 
 #include "widget/WiContainer.h"
 
@@ -17,13 +18,17 @@ class RadioBox : public WiContainer {
         std::string m_param;
         std::string m_value;
     protected:
-        virtual void ownMouseButton(const MouseStroke &stroke);
+        void ownMouseButton(const MouseStroke &stroke) override;
     public:
         static constexpr int BORDER = 4;
 
         /** Loading errors of the picture pass to the caller. */
         RadioBox(const std::string &param, const std::string &value, const Path &picture);
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
+        /** The value is in force: by default, the parameter holds exactly it. */
+        virtual bool isChosen() const;
+        const std::string &getParam() const { return m_param; }
+        const std::string &getValue() const { return m_value; }
 };
 
 #endif

@@ -47,7 +47,7 @@ void Slider::drawOn(SDL_Surface *screen)
 void Slider::ownMouseButton(const MouseStroke &stroke)
 {
     if (stroke.isLeft()) {
-        OptionAgent::instance()->setParam(m_param,
+        OptionAgent::instance()->storeParam(m_param,
                 static_cast<long long>(valueAt(stroke.getLoc().getX() - m_shift.getX())));
     }
 }

@@ -2,8 +2,9 @@
 #define HEADER_SLIDER_H
 
 // A horizontal bar bound to an integer parameter between min and max, two
-// pixels per unit and 30 pixels high. A left click sets the value under the
-// mouse; the green bar shows the parameter as it is now, read on every draw.
+// pixels per unit and 30 pixels high. A left click stores the value under the
+// mouse (kept for the next start); the green bar shows the parameter as it
+// is now, read on every draw.
 
 #include "widget/IWidget.h"
 

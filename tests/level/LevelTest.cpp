@@ -7,7 +7,10 @@
 #include "level/Room.h"
 #include "level/Rules.h"
 
+#include "level/LevelNotice.h"
+
 #include "gengine/KeyStroke.h"
+#include "gengine/TestSupport.h"
 #include "plan/StateInput.h"
 
 #include <cstdio>
@@ -310,6 +313,67 @@ TEST_F(LevelSave, ABadMoveInASavedGameStopsTheLoadingAndTheGameGoesOn)
     cycles(3);
     EXPECT_FALSE(m_level->isLoading());
     EXPECT_EQ("", moves());
+}
+
+TEST_F(LevelSave, ASavedGameThatFailsLeavesTheLevelAsItWasAndSaysSo)
+{
+    writeData("script/labels.lua", "label_text('level_load_failed', 'en', 'The saved game cannot be loaded.')");
+    struct Case {
+        const char *content;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"\nsaved_moves = 'll", "unfinished string"},
+        {"", "saved_moves is not a text"},
+        {"saved_moves = 12", "saved_moves is not a text"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{1}}}", "has 1 models, the room 2"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{0, 0, false, 0, 0, 3, ''}, {1}}}",
+         "saved model 1 has the wrong shape"},
+        {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {}, state = '{'}", "has 0 models"},
+        {"saved_moves = 'l'\nsaved_models = 'x'", "not a table"},
+        {"level_action_load()", "level_action_load"},
+        {"\x1bLua", "not compiled code"},
+    };
+    startLevel("open", OPEN_ROOM);
+    cycles(3);
+    press(SDLK_LEFT);
+    press(SDLK_LEFT);
+    ASSERT_EQ("ll", moves());
+    for (const Case &c : cases) {
+        writeData("../user/saves/open.lua", c.content);
+        std::string log = testsupport::captureLog([&]() { m_level->action_load(); }, LOG_LEVEL_INFO);
+        cycles(3);
+        EXPECT_EQ("ll", moves()) << c.content;
+        EXPECT_EQ(3, fishLoc().getX()) << c.content;
+        EXPECT_EQ(1, m_level->getRestartCounter());
+        EXPECT_NE(std::string::npos, log.find("WARNING cannot load game")) << log;
+        EXPECT_NE(std::string::npos, log.find("saves/open.lua")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.reason)) << c.content << "\n" << log;
+        EXPECT_EQ("The saved game cannot be loaded.", m_level->getNotice()->getText());
+        m_level->getLevelScript()->doString("assert(saved_moves == nil and saved_models == nil)");
+    }
+    // The undo history is the one from before: one step back.
+    m_level->action_undo(1);
+    m_level->finishUndo();
+    EXPECT_EQ("l", moves());
+}
+
+TEST_F(LevelSave, AnEarlierLoadLeavesNothingBehindForTheNextOne)
+{
+    startLevel("open", OPEN_ROOM);
+    cycles(3);
+    press(SDLK_LEFT);
+    m_level->action_save();
+    m_level->action_load();
+    cycles(8);
+    ASSERT_EQ("l", moves());
+    // A saved game of moves alone: the room replays them from the start,
+    // never the snapshot of the load before.
+    writeData("../user/saves/open.lua", "saved_moves = 'u'");
+    m_level->action_load();
+    cycles(12);
+    EXPECT_EQ("u", moves());
+    EXPECT_EQ(V2(5, 1).toString(), fishLoc().toString());
 }
 
 TEST_F(LevelPlay, ReplayModeShowsOneMovePerRoundAndNeverEndsTheLoading)

@@ -24,7 +24,8 @@ class MenuEnv : public LevelEnv {
         void writePicture(const std::string &file, int w, int h, Uint32 rgb) const;
         /** Writes the map mask: black with four distinct corner pixels. */
         void writeMask(const std::string &file, int w, int h) const;
-        /** A solution file of the level in the user directory. */
+        /** A solution file of the level in the user directory, and a level
+         * file that moves left and right (up to 130 of them) solve. */
         void writeSolved(const std::string &codename, const std::string &moves) const;
         /** Builds a map from the script text (not pushed). */
         WorldMap *createMap(const std::string &script) const;

@@ -59,6 +59,9 @@ class MenuOptionsTest : public MenuFixture {
             WiBox *chosen = static_cast<WiBox *>(part(rowIndex, choice));
             return static_cast<WiBox *>(chosen->getWidget(2))->getWidget(index);
         }
+        /** The flag rows of the speech choice, beside reduced motion. */
+        IWidget *speechFlags() const
+        { return static_cast<WiBox *>(part(ROW_SPEECH, 0))->getWidget(2); }
         /** A point a little inside the widget's top-left corner. */
         static V2 inside(const IWidget *widget, int dx = 2, int dy = 2)
         { return widget->getShift().plus(V2(dx, dy)); }
@@ -160,6 +163,90 @@ TEST_F(MenuOptionsTest, KeysButtonOpensTheKeysPageAboveTheMenu)
     pressKey(SDLK_ESCAPE);
     m_manager->updateGame();
     EXPECT_STREQ("state_options", m_manager->top()->getName());
+}
+
+TEST_F(MenuOptionsTest, EveryChoiceIsKeptForTheNextStart)
+{
+    click(inside(part(ROW_SOUND, 2), 59, 5));
+    click(inside(part(ROW_MUSIC, 2), 139, 5));
+    click(inside(speechFlags(), 56 + 5, 5));
+    click(inside(box(ROW_SUBTITLES, 0, 1)));
+    click(inside(part(ROW_LANG, 2), 56 + 5, 5));
+    m_manager->updateGame();
+    pressKey(SDLK_ESCAPE);
+    m_manager->updateGame();
+
+    std::string config = userConfig();
+    for (const char *line : {"setParam(\"volume_sound\", \"30\")", "setParam(\"volume_music\", \"70\")",
+                             "setParam(\"lang\", \"cs\")", "setParam(\"speech\", \"cs\")",
+                             "setParam(\"subtitles\", \"0\")"}) {
+        EXPECT_NE(std::string::npos, config.find(line)) << line << "\n" << config;
+    }
+
+    // The next start: other values in memory, then the user's file is read.
+    OptionAgent *options = OptionAgent::instance();
+    for (const char *name : {"volume_sound", "volume_music", "lang", "speech", "subtitles"}) {
+        options->setParam(name, "");
+    }
+    options->setParam("userdir", m_dir + "/elsewhere");
+    options->setParam("userdir", m_dir + "/user");
+    EXPECT_EQ(30, options->getInt("volume_sound", -1));
+    EXPECT_EQ(70, options->getInt("volume_music", -1));
+    EXPECT_EQ("cs", options->getParam("lang"));
+    EXPECT_EQ("cs", options->getParam("speech"));
+    EXPECT_EQ("0", options->getParam("subtitles"));
+}
+
+TEST_F(MenuOptionsTest, TheFrameShowsTheLanguageAndSubtitlesInForceBeforeAnyChoice)
+{
+    struct Case {
+        const char *lang;
+        const char *speech;
+        const char *subtitles;
+        int langFlag;
+        int speechFlag;
+        int subtitlesPart;
+    };
+    // Flags: 0 en, 1 cs; subtitles: part 2 on, part 3 off. An absent value is null.
+    const Case cases[] = {
+        {"cs_CZ", nullptr, nullptr, 1, 1, 2},
+        {"", nullptr, "off", 0, 0, 3},
+        {"de_AT", "cs", "yes", 2, 1, 2},
+        {"xx", "xx", "0", 0, 0, 3},
+    };
+    OptionAgent *options = OptionAgent::instance();
+    for (const Case &c : cases) {
+        for (const char *name : {"lang", "speech", "subtitles"}) {
+            options->setParam(name, "");
+        }
+        options->setParam("lang", c.lang);
+        if (c.speech) {
+            options->setParam("speech", c.speech);
+        }
+        if (c.subtitles) {
+            options->setParam("subtitles", c.subtitles);
+        }
+        m_manager->updateGame();
+        clearScreen();
+        m_menu->getMenu()->drawOn(m_screen.get());
+        auto framed = [&](const V2 &corner) { return sameRgb(fixture::rgba(0, 255, 0), pixel(corner.getX(), corner.getY())); };
+        for (int flag = 0; flag < 2; ++flag) {
+            V2 lang = part(ROW_LANG, 2)->getShift().plus(V2(56 * flag, 0));
+            V2 speech = speechFlags()->getShift().plus(V2(56 * flag, 0));
+            EXPECT_EQ(flag == c.langFlag, framed(lang)) << c.lang << " flag " << flag;
+            EXPECT_EQ(flag == c.speechFlag, framed(speech)) << c.lang << " speech flag " << flag;
+        }
+        for (int partIndex = 2; partIndex <= 3; ++partIndex) {
+            EXPECT_EQ(partIndex == c.subtitlesPart,
+                    framed(box(ROW_SUBTITLES, 0, partIndex - 2)->getShift()))
+                << (c.subtitles ? c.subtitles : "absent") << " part " << partIndex;
+        }
+        // Reduced motion is off and the size normal until chosen.
+        EXPECT_TRUE(framed(box(ROW_SPEECH, 2, 1)->getShift()));
+        EXPECT_FALSE(framed(box(ROW_SPEECH, 2, 0)->getShift()));
+        EXPECT_TRUE(framed(box(ROW_SUBTITLES, 2, 0)->getShift()));
+        EXPECT_FALSE(framed(box(ROW_SUBTITLES, 2, 1)->getShift()));
+    }
 }
 
 TEST_F(MenuOptionsTest, LanguageFlagRebuildsTheMenuInTheNextUpdate)

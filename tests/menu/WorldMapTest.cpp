@@ -5,6 +5,7 @@
 #include "menu/WorldMap.h"
 
 #include "level/Level.h"
+#include "level/LevelNotice.h"
 #include "level/LevelStatus.h"
 
 #include "effect/LayeredPicture.h"
@@ -14,10 +15,13 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/ResDialogPack.h"
+#include "plan/CountingState.h"
 #include "plan/StateInput.h"
 #include "plan/StateManager.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -362,11 +366,136 @@ TEST_F(WorldMapTest, BranchWarnsOfARootWithParentAndRefusesAnEndingWithoutPlace)
     pack.removeAll();
 }
 
-TEST_F(WorldMapTest, CodenamesThatLeaveTheSolutionFolderAreNeverSolved)
+// A fish that swims out of a box: "rrrd" solves it ("r" first turns the fish).
+const char *const EXIT_LEVEL = R"(
+file_include("script/level_lib.lua")
+level_createRoom(5, 3, "")
+game_addModel("item_fixed", 0, 0, "XXXXX\nX...X\nXXX.X\n")
+local fish = game_addModel("fish_small", 1, 1, "X")
+model_setGoal(fish, "goal_escape")
+)";
+
+TEST_F(WorldMapTest, OnlyASolutionFileThatSolvesTheLevelCounts)
 {
-    std::filesystem::create_directories(userDir() + "/solved");
-    writeSolved("x", "r");
-    EXPECT_TRUE(WorldBranch::isSolved("x"));
-    EXPECT_FALSE(WorldBranch::isSolved("../solved/x"));
-    EXPECT_FALSE(WorldBranch::isSolved("y"));
+    writeData("levels/x.lua", EXIT_LEVEL);
+    Path level = Path::dataReadPath("levels/x.lua");
+    struct Case {
+        const char *codename;
+        const char *content;
+        bool solved;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"x", "\nsaved_moves = 'rrrd'\n", true, ""},
+        {"x", "saved_moves = 'rrrdd'", false, "bad move"},
+        {"x", "\nsaved_moves = 'rr'\n", false, "do not solve"},
+        {"x", "\nsaved_moves = 'rr", false, "unfinished string"},
+        {"x", "", false, "no moves"},
+        {"x", "saved_moves = {}", false, "no moves"},
+        {"../solved/x", "\nsaved_moves = 'rrrd'\n", false, nullptr},
+        {"y", nullptr, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::create_directories(userDir() + "/solved");
+        std::filesystem::remove(userDir() + "/solved/x.lua");
+        if (c.content) {
+            std::ofstream(userDir() + "/solved/x.lua", std::ios::binary) << c.content;
+        }
+        bool solved = true;
+        std::string log = testsupport::captureLog([&]() {
+            solved = WorldBranch::isSolved(c.codename, level);
+        }, LOG_LEVEL_WARNING);
+        EXPECT_EQ(c.solved, solved) << c.codename << " " << (c.content ? c.content : "none");
+        if (c.reason && *c.reason) {
+            EXPECT_NE(std::string::npos, log.find("solved/x.lua")) << log;
+            EXPECT_NE(std::string::npos, log.find(c.reason)) << log;
+        } else {
+            EXPECT_EQ(std::string::npos, log.find("solution is not valid")) << log;
+        }
+    }
+}
+
+TEST_F(WorldMapTest, ABrokenSolutionLeavesTheLevelOpenAndIsKeptAsideWhenTheLevelIsSolved)
+{
+    writeSolved("root", "rr");
+    writeData("levels/root.lua", EXIT_LEVEL);
+    WorldMap *map = pushMap(TREE);
+    EXPECT_EQ(LevelNode::STATE_OPEN, map->getStartNode()->getState());
+    EXPECT_EQ(LevelNode::STATE_FAR, child(map->getStartNode(), 0)->getState());
+
+    // Return starts the level itself, not the pedometer of a solved one.
+    press(SDLK_TAB);
+    press(SDLK_RETURN);
+    ASSERT_NE(nullptr, topLevel());
+    cycle();
+    const_cast<Level *>(topLevel())->loadMoves("rrrd");
+    playUntilBack(map);
+    EXPECT_EQ(LevelNode::STATE_SOLVED, map->getStartNode()->getState());
+    EXPECT_EQ("\nsaved_moves = 'rrrd'\n", LevelEnv::readFile(userDir() + "/solved/root.lua"));
+    EXPECT_EQ("\nsaved_moves = 'rr'\n", LevelEnv::readFile(userDir() + "/solved/root.lua.bad"));
+}
+
+namespace {
+
+TEST_F(WorldMapTest, ALevelThatCannotBeLoadedIsLoggedToldAndLeavesThePlayerOnTheMap)
+{
+    std::filesystem::copy_file(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/script/labels.lua",
+            systemDir() + "/script/labels.lua");
+    struct Case {
+        const char *what;
+        const char *level;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, "levels/root.lua"},
+        {"script error", "file_include('script/level_lib.lua')\nerror('broken on purpose')\n", "broken on purpose"},
+        {"bad layout", "level_createRoom(3, 3, '')\ngame_addModel('item_light', 1, 1, 'X')\n"
+                       "game_addModel('item_light', 1, 1, 'X')\n", "root.lua"},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(systemDir() + "/levels/root.lua");
+        if (c.level) {
+            writeData("levels/root.lua", c.level);
+        }
+        WorldMap *map = pushMap(TREE);
+        std::string log = testsupport::captureLog([&]() {
+            press(SDLK_TAB);
+            press(SDLK_RETURN);
+        }, LOG_LEVEL_INFO);
+        EXPECT_EQ(map, m_manager->top()) << c.what;
+        EXPECT_TRUE(map->isActive()) << c.what;
+        EXPECT_EQ(map->getInput(), m_manager->top()->getInput());
+        EXPECT_NE(std::string::npos, log.find("ERROR")) << c.what << log;
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << c.what << log;
+        EXPECT_NE(std::string::npos, log.find("codename='root'")) << c.what << log;
+        EXPECT_EQ("This level cannot be started.", map->getNotice()->getText()) << c.what;
+        cycles(3);
+        EXPECT_EQ(map, m_manager->top());
+        EXPECT_EQ(MAP_W, OptionAgent::instance()->getInt("screen_width", 0));
+        map->quitState();
+        cycle();
+    }
+}
+
+class OverlayState : public CountingState {
+    public:
+        OverlayState() : CountingState("state_overlay") {}
+        bool allowBg() const override { return true; }
+};
+
+TEST_F(WorldMapTest, TheMapTakesBackItsScreenSizeAfterAnyStateAboveIt)
+{
+    WorldMap *map = pushMap(TREE);
+    for (bool overlay : {false, true}) {
+        CountingState *above = overlay ? new OverlayState() : new CountingState("state_demo");
+        map->pushState(above);
+        OptionAgent::instance()->setParam("screen_width", 320);
+        OptionAgent::instance()->setParam("screen_height", 240);
+        above->quitState();
+        EXPECT_EQ(MAP_W, OptionAgent::instance()->getInt("screen_width", 0)) << overlay;
+        EXPECT_EQ(MAP_H, OptionAgent::instance()->getInt("screen_height", 0)) << overlay;
+        cycle();
+    }
+}
+
 }

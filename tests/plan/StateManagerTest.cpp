@@ -4,6 +4,7 @@
 #include "plan/GameState.h"
 #include "plan/StateInput.h"
 #include "plan/StateManager.h"
+#include "gengine/BaseException.h"
 #include "gengine/Drawable.h"
 #include "gengine/InputAgent.h"
 #include "gengine/KeyStroke.h"
@@ -23,6 +24,7 @@ typedef std::vector<std::string> Log;
 class ProbeState : public GameState, public Drawable {
     public:
         std::function<void(ProbeState *)> onUpdate;
+        bool failsToStart = false;
 
         ProbeState(const std::string &name, Log *log, bool overlay = false, bool playing = false)
             : m_name(name), m_log(log), m_overlay(overlay)
@@ -37,7 +39,13 @@ class ProbeState : public GameState, public Drawable {
         void pressKey(SDLKey key, int mod = KMOD_NONE)
         { getInput()->keyEvent(KeyStroke(key, mod)); }
     protected:
-        virtual void ownInitState() { note("init"); }
+        virtual void ownInitState()
+        {
+            note("init");
+            if (failsToStart) {
+                throw LogicException(InfoText("cannot start").addValue("name", m_name));
+            }
+        }
         virtual void ownUpdateState()
         {
             note("update");
@@ -323,6 +331,42 @@ TEST_F(StateManagerTest, DetachedHandlerSeesNothingHeld)
     for (int key = 0; key < SDLK_LAST; ++key) {
         ASSERT_FALSE(paused->isPressed(static_cast<SDLKey>(key)));
     }
+}
+
+}
+
+namespace {
+
+TEST_F(StateManagerTest, AStateThatCannotStartLeavesTheStackAsItWas)
+{
+    ProbeState *map = state("W");
+    m_manager->pushState(nullptr, map);
+    taken();
+
+    // Pushed from the map: the map never stops and keeps the input.
+    ProbeState *broken = state("L");
+    broken->failsToStart = true;
+    EXPECT_THROW(map->pushState(broken), LogicException);
+    EXPECT_EQ(Log({"L init", "L clean"}), taken());
+    EXPECT_EQ(1, m_manager->size());
+    EXPECT_TRUE(map->isActive());
+    EXPECT_EQ(map->getInput(), inputOwner());
+    EXPECT_EQ(Log({"W drawn"}), painted());
+    m_manager->updateGame();
+    EXPECT_EQ(Log({"W update", "L deleted"}), taken());
+
+    // In the place of a state above the map: that one is gone, the map runs again.
+    ProbeState *chooser = state("P");
+    map->pushState(chooser);
+    taken();
+    ProbeState *second = state("L2");
+    second->failsToStart = true;
+    EXPECT_THROW(chooser->changeState(second), LogicException);
+    EXPECT_EQ(Log({"P clean", "L2 init", "L2 clean", "W resume"}), taken());
+    EXPECT_EQ(map, m_manager->top());
+    EXPECT_EQ(map->getInput(), inputOwner());
+    m_manager->updateGame();
+    EXPECT_EQ(Log({"W update", "P deleted", "L2 deleted"}), taken());
 }
 
 }
