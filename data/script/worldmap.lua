@@ -29,12 +29,14 @@ branch_addNode("narrow_ways", "steel_gate", "levels/steel_gate.lua", 320, 184, f
 branch_addNode("steel_gate", "falling_danger", "levels/falling_danger.lua", 256, 206, false)
 branch_addNode("falling_danger", "heavy_rain", "levels/heavy_rain.lua", 200, 226, false)
 branch_addNode("heavy_rain", "wobbly_tower", "levels/wobbly_tower.lua", 146, 250, false)
-branch_addNode("wobbly_tower", "landslide", "levels/landslide.lua", 104, 288, false)
+branch_addNode("wobbly_tower", "steel_floors", "levels/steel_floors.lua", 104, 288, false)
+branch_addNode("steel_floors", "landslide", "levels/landslide.lua", 94, 336, false)
 
 -- The branch of the small fish alone.
 branch_addNode("steel_gate", "crate_stairs", "levels/crate_stairs.lua", 272, 242, false)
-branch_addNode("crate_stairs", "deep_descent", "levels/deep_descent.lua", 240, 286, false)
-branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 210, 330, false)
+branch_addNode("crate_stairs", "crate_chute", "levels/crate_chute.lua", 240, 286, false)
+branch_addNode("crate_chute", "deep_descent", "levels/deep_descent.lua", 210, 330, false)
+branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 186, 374, false)
 
 -- The middle branch: things that must leave the room.
 branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
@@ -89,6 +91,12 @@ worldmap_addDesc("wobbly_tower", "cs", "Vratká věž",
     "Věž na zádech velké ryby nesmí spadnout na tu malou.")
 worldmap_addDesc("wobbly_tower", "de", "Der wackelige Turm",
     "Der Turm auf dem Rücken des großen Fisches darf nicht auf den kleinen fallen.")
+worldmap_addDesc("steel_floors", "en", "Steel Floors",
+    "The big fish down three floors of steel to fetch the small one.")
+worldmap_addDesc("steel_floors", "cs", "Ocelová patra",
+    "Velká ryba dolů třemi patry oceli pro tu malou.")
+worldmap_addDesc("steel_floors", "de", "Stahlböden",
+    "Der große Fisch drei Stockwerke voller Stahl hinab, um den kleinen zu holen.")
 worldmap_addDesc("landslide", "en", "Landslide",
     "The big fish alone down a cave of steel; the small one waits in a crack.")
 worldmap_addDesc("landslide", "cs", "Sesuv",
@@ -101,6 +109,12 @@ worldmap_addDesc("crate_stairs", "cs", "Bedny na schodech",
     "Malá ryba sama: bedny do důlků, nikdy ne do šachet.")
 worldmap_addDesc("crate_stairs", "de", "Kistentreppe",
     "Der kleine Fisch allein: Kisten in die Mulden, nie in die Schächte.")
+worldmap_addDesc("crate_chute", "en", "The Crate Chute",
+    "The small fish alone down narrow floors, a crate on each.")
+worldmap_addDesc("crate_chute", "cs", "Skluz beden",
+    "Malá ryba sama úzkými patry dolů, na každém bedna.")
+worldmap_addDesc("crate_chute", "de", "Die Kistenrutsche",
+    "Der kleine Fisch allein durch enge Stockwerke hinab, auf jedem eine Kiste.")
 worldmap_addDesc("deep_descent", "en", "Deep Descent",
     "The small fish alone, three floors down, a crate on every floor.")
 worldmap_addDesc("deep_descent", "cs", "Hluboký sestup",
@@ -174,8 +188,10 @@ node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
 node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 25, "Tidepool")
+node_bestSolution("steel_floors", 60, "Tidepool")
 node_bestSolution("landslide", 128, "Tidepool")
 node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")

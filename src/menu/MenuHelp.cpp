@@ -9,12 +9,15 @@
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 
+#include <memory>
+
 MenuHelp::MenuHelp(const std::string &label) : m_para(nullptr)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};
-    m_para = new WiPara(KeyMap::current().withKeys(labels.getLabel(label)), font, white);
+    m_text = KeyMap::current().withKeys(labels.getLabel(label));
+    m_para = new WiPara(m_text, font, white);
 
     registerDrawable(this);
     registerDrawable(m_para);
@@ -44,6 +47,17 @@ void MenuHelp::ownInitState()
 
 void MenuHelp::ownResumeState()
 {
+    OptionAgent *options = OptionAgent::instance();
+    const int margin = 4;
+    int w = options->getInt("screen_width", 0) - 2 * margin;
+    int h = options->getInt("screen_height", 0) - 2 * margin;
+    const SDL_Color white = {255, 255, 255, 255};
+    std::unique_ptr<WiPara> fitted = WiPara::fitting(m_text, Path::dataReadPath("font/font_menu.ttf"),
+            14, 8, w, h, white);
+    deregisterDrawable(m_para);
+    delete m_para;
+    m_para = fitted.release();
+    registerDrawable(m_para);
     m_para->setShift(centredOnScreen(m_para));
 }
 

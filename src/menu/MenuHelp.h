@@ -5,7 +5,9 @@
 // legend on the world map) as a paragraph centred over a dark veil, an
 // overlay above the state that opened it, which keeps running beneath.
 // Each "{action}" of the text shows the keys in force of that action. The
-// text is read once, when the screen opens; any key or click closes it.
+// text is read once, when the screen opens, and laid out for the screen
+// below it: the largest font size up to 14 at which every line fits, so it
+// is whole on the smallest room. Any key or click closes it.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
@@ -19,6 +21,7 @@ class WiPara;
 class MenuHelp : public GameState, public Drawable {
     private:
         WiPara *m_para;
+        std::string m_text;
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState() {}

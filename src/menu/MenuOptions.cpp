@@ -63,7 +63,8 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
     return row.release();
 }
 
-/** A row of radio boxes for the values of one parameter, each with its picture. */
+/** A row of radio boxes for the values of one parameter, each with its
+ * picture, after the row's icon (none for an empty name). */
 HBox *createChoice(const std::string &picture, const std::string &param,
         const std::string &defaultValue,
         const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
@@ -72,6 +73,10 @@ HBox *createChoice(const std::string &picture, const std::string &param,
     for (const std::pair<std::string, std::string> &choice : choices) {
         boxes->addWidget(new ChoiceBox(param, choice.first, defaultValue,
                     Path::dataReadPath(choice.second)));
+    }
+    if (picture.empty()) {
+        boxes->setTip(tip);
+        return boxes.release();
     }
     return createRow(picture, boxes.release(), tip);
 }
@@ -98,36 +103,73 @@ GameState *MenuOptions::createState()
 void MenuOptions::prepareMenu()
 {
     // The new tree is complete before the old one goes, so a failure keeps
-    // the menu that works.
-    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // the menu that works. A room too small for the menu gets it compact.
+    WiStatusBar *bar = nullptr;
+    std::unique_ptr<VBox> menu = buildMenu(false, &bar);
+    OptionAgent *options = OptionAgent::instance();
+    if (menu->getW() > options->getInt("screen_width", 0)
+            || menu->getH() > options->getInt("screen_height", 0)) {
+        menu = buildMenu(true, &bar);
+    }
+    if (m_menu) {
+        deregisterDrawable(m_menu);
+        delete m_menu;
+    }
+    m_menu = menu.release();
+    m_statusBar = bar;
+    registerDrawable(m_menu);
+}
 
+std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
+{
+    Labels labels(Path::dataReadPath("script/labels.lua"));
+    // Compact: a pixel per unit of volume, no gaps, the back button beside
+    // the subtitles and a smaller status line, so the whole menu fits the
+    // smallest rooms (240x180).
+    const int unitW = compact ? 1 : 2;
     std::unique_ptr<HBox> sound(createRow("images/menu/volume_sound.png",
-                new Slider("volume_sound", 0, 100), labels.getLabel("menu_sound")));
+                new Slider("volume_sound", 0, 100, unitW), labels.getLabel("menu_sound")));
     std::unique_ptr<HBox> music(createRow("images/menu/volume_music.png",
-                new Slider("volume_music", 0, 100), labels.getLabel("menu_music")));
+                new Slider("volume_music", 0, 100, unitW), labels.getLabel("menu_music")));
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
     // Reduced motion beside the speech and the subtitle size beside the
-    // subtitles: the menu keeps its height, and fits the smallest room.
-    std::unique_ptr<HBox> speech(new HBox());
-    speech->addWidget(createRow("images/menu/speech.png",
+    // subtitles: the menu keeps its height. Compact, both go into a row of
+    // their own without their icons, and the buttons join the subtitles.
+    std::unique_ptr<HBox> speech(createRow("images/menu/speech.png",
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
-    speech->addWidget(new WiSpace(10, 0));
-    speech->addWidget(createChoice("images/menu/motion.png", "reduced_motion", "0",
+    std::unique_ptr<HBox> motion(createChoice(compact ? "" : "images/menu/motion.png",
+                "reduced_motion", "0",
                 {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_motion")));
-
-    std::unique_ptr<HBox> subtitles(new HBox());
-    subtitles->addWidget(createChoice("images/menu/subtitle.png", "subtitles", "1",
-                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
-                labels.getLabel("menu_subtitles")));
-    subtitles->addWidget(new WiSpace(10, 0));
-    subtitles->addWidget(createChoice("images/menu/subtitle_size.png", "subtitle_size", "normal",
+    std::unique_ptr<HBox> size(createChoice(compact ? "" : "images/menu/subtitle_size.png",
+                "subtitle_size", "normal",
                 {{"normal", "images/menu/subtitle_size/normal.png"},
                  {"large", "images/menu/subtitle_size/large.png"}},
                 labels.getLabel("menu_subtitle_size")));
+    std::unique_ptr<HBox> subtitles(createChoice("images/menu/subtitle.png", "subtitles", "1",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+                labels.getLabel("menu_subtitles")));
+    std::unique_ptr<HBox> extras;
+    if (compact) {
+        extras.reset(new HBox());
+        extras->addWidget(motion.release());
+        extras->addWidget(new WiSpace(10, 0));
+        extras->addWidget(size.release());
+    } else {
+        std::unique_ptr<HBox> speechRow(new HBox());
+        speechRow->addWidget(speech.release());
+        speechRow->addWidget(new WiSpace(10, 0));
+        speechRow->addWidget(motion.release());
+        speech = std::move(speechRow);
+        std::unique_ptr<HBox> subtitlesRow(new HBox());
+        subtitlesRow->addWidget(subtitles.release());
+        subtitlesRow->addWidget(new WiSpace(10, 0));
+        subtitlesRow->addWidget(size.release());
+        subtitles = std::move(subtitlesRow);
+    }
 
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.
@@ -142,36 +184,42 @@ void MenuOptions::prepareMenu()
     keys->setTip(labels.getLabel("menu_keys"));
 
     const SDL_Color green = {0, 255, 0, 255};
-    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), 16));
-    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green,
-                music->getW() - back->getW() - keys->getW()));
+    std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), compact ? 12 : 16));
+    // Compact, the buttons share the subtitles row; else the bottom row.
+    int barW = compact ? subtitles->getW() + 10 + keys->getW() + back->getW()
+                       : music->getW() - back->getW() - keys->getW();
+    std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green, barW));
     font.release();
 
     std::unique_ptr<HBox> bottom(new HBox());
-    WiStatusBar *bar = statusBar.get();
+    *bar = statusBar.get();
     bottom->addWidget(statusBar.release());
-    bottom->addWidget(keys.release());
-    bottom->addWidget(back.release());
+    if (compact) {
+        subtitles->addWidget(new WiSpace(10, 0));
+        subtitles->addWidget(keys.release());
+        subtitles->addWidget(back.release());
+    } else {
+        bottom->addWidget(keys.release());
+        bottom->addWidget(back.release());
+    }
 
+    const int gap = compact ? 0 : 10;
+    const int smallGap = compact ? 0 : 5;
     std::unique_ptr<VBox> menu(new VBox());
     menu->addWidget(sound.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(music.release());
-    menu->addWidget(new WiSpace(0, 10));
+    menu->addWidget(new WiSpace(0, gap));
     menu->addWidget(lang.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(speech.release());
-    menu->addWidget(new WiSpace(0, 5));
+    menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(subtitles.release());
-    menu->addWidget(bottom.release());
-
-    if (m_menu) {
-        deregisterDrawable(m_menu);
-        delete m_menu;
+    if (extras) {
+        menu->addWidget(extras.release());
     }
-    m_menu = menu.release();
-    m_statusBar = bar;
-    registerDrawable(m_menu);
+    menu->addWidget(bottom.release());
+    return menu;
 }
 
 void MenuOptions::ownInitState()

@@ -6,10 +6,14 @@
 // the keys page and a back button, centred over a light veil
 // above the state that opened it, which keeps running beneath. A status line
 // shows the tip under the mouse. The whole widget tree is built anew, in the
-// new language, in the update after "lang" changes.
+// new language, in the update after "lang" changes. On a screen too small
+// for it (a room of 16x12 cells) the menu is built compact: narrower
+// sliders, no gaps, the back button beside the subtitles.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
+
+#include <memory>
 
 class MouseStroke;
 class VBox;
@@ -22,6 +26,8 @@ class MenuOptions : public GameState, public Drawable {
         bool m_needsRefresh;
 
         void prepareMenu();
+        /** The menu tree; *bar is set to its status line. Loading errors pass to the caller. */
+        std::unique_ptr<VBox> buildMenu(bool compact, WiStatusBar **bar);
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState();

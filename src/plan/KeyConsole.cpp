@@ -43,6 +43,18 @@ void KeyConsole::drawOn(SDL_Surface *screen)
     SDL_Rect rect;
     rect.x = 10;
     rect.y = 10;
-    SDL_BlitSurface(surface, nullptr, screen, &rect);
+    // On a narrow room the line scrolls: its end, where the typing goes,
+    // stays on the screen.
+    SDL_Rect part;
+    part.x = 0;
+    part.y = 0;
+    part.w = static_cast<Uint16>(surface->w);
+    part.h = static_cast<Uint16>(surface->h);
+    int room = screen->w - 2 * rect.x;
+    if (room > 0 && surface->w > room) {
+        part.x = static_cast<Sint16>(surface->w - room);
+        part.w = static_cast<Uint16>(room);
+    }
+    SDL_BlitSurface(surface, &part, screen, &rect);
     SDL_FreeSurface(surface);
 }

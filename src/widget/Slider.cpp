@@ -7,22 +7,22 @@
 #include <algorithm>
 #include <climits>
 
-Slider::Slider(const std::string &param, int min, int max)
-    : m_param(param), m_min(min), m_max(std::max(min, max))
+Slider::Slider(const std::string &param, int min, int max, int unitW)
+    : m_param(param), m_min(min), m_max(std::max(min, max)), m_unitW(std::max(1, unitW))
 {
 }
 
 int Slider::getW() const
 {
-    long long width = 2 * (static_cast<long long>(m_max) - m_min);
+    long long width = m_unitW * (static_cast<long long>(m_max) - m_min);
     return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
 int Slider::valueAt(int offset) const
 {
-    // Each pair of pixel columns is one unit; halves round up. Counting from
+    // Each unitW pixel columns are one unit; halves round up. Counting from
     // min keeps clicks and the bar in step for any range.
-    long long value = m_min + (static_cast<long long>(offset) + 1) / 2;
+    long long value = m_min + (static_cast<long long>(offset) + m_unitW / 2) / m_unitW;
     return static_cast<int>(std::max<long long>(m_min, std::min<long long>(m_max, value)));
 }
 
@@ -36,7 +36,7 @@ void Slider::drawOn(SDL_Surface *screen)
     SurfaceTool::alphaFill(screen, &area, veil);
 
     SDL_Rect bar = area;
-    long long width = 2 * (static_cast<long long>(value) - m_min);
+    long long width = m_unitW * (static_cast<long long>(value) - m_min);
     bar.w = static_cast<Uint16>(std::min<long long>(width, area.w));
     bar.h = HEIGHT;
     if (bar.w > 0) {

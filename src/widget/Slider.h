@@ -2,7 +2,7 @@
 #define HEADER_SLIDER_H
 
 // A horizontal bar bound to an integer parameter between min and max, two
-// pixels per unit and 30 pixels high. A left click stores the value under the
+// pixels per unit (or as many as asked) and 30 pixels high. A left click stores the value under the
 // mouse (kept for the next start); the green bar shows the parameter as it
 // is now, read on every draw.
 
@@ -15,13 +15,14 @@ class Slider : public IWidget {
         std::string m_param;
         int m_min;
         int m_max;
+        int m_unitW;
     protected:
         virtual void ownMouseButton(const MouseStroke &stroke);
     public:
         static constexpr int HEIGHT = 30;
 
-        /** max below min is taken as min. */
-        Slider(const std::string &param, int min, int max);
+        /** max below min is taken as min; unitW (1 or more) pixels per unit. */
+        Slider(const std::string &param, int min, int max, int unitW = 2);
         virtual void drawOn(SDL_Surface *screen);
         virtual int getW() const;
         virtual int getH() const { return HEIGHT; }

@@ -6,6 +6,8 @@
 #include "plan/GameInput.h"
 #include "plan/GameState.h"
 #include "widget/VBox.h"
+#include "widget/WiBox.h"
+#include "widget/WiPara.h"
 #include "widget/WiStatusBar.h"
 #include "gengine/Drawable.h"
 #include "gengine/KeyStroke.h"
@@ -19,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -364,4 +369,93 @@ TEST_F(MenuOverlayTest, MenusOpenAboveAPlayingStateThatKeepsRunning)
     pressKey(SDLK_F1);
     EXPECT_STREQ("state_help", m_manager->top()->getName());
     EXPECT_TRUE(play->isOnBg());
+}
+
+namespace {
+
+std::string shippedFile(const std::string &name)
+{
+    std::ifstream in(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/** The menus over rooms of every size, with the shipped texts and two flags as shipped. */
+class OverlayFitTest : public MenuFixture {
+    protected:
+        virtual void SetUp()
+        {
+            MenuFixture::SetUp();
+            writeData("script/labels.lua", shippedFile("script/labels.lua"));
+            writeFlags("script/select_lang.lua", 2, 36);
+            writeFlags("script/select_speech.lua", 2, 36);
+            writePicture("images/menu/subtitles/yes.png", 36, 24);
+            writePicture("images/menu/subtitles/no.png", 36, 24);
+            writePicture("images/menu/back.png", 64, 30);
+        }
+        static bool insideScreen(const IWidget *widget, int w, int h)
+        {
+            V2 at = widget->getShift();
+            return at.getX() >= 0 && at.getY() >= 0
+                && at.getX() + widget->getW() <= w && at.getY() + widget->getH() <= h;
+        }
+};
+
+struct Screen {
+    int w;
+    int h;
+    const char *lang;
+};
+
+// The smallest shipped room (16x12 cells), a room of 20x15 cells, the display.
+const Screen SCREENS[] = {
+    {240, 180, "en"}, {240, 180, "cs"}, {300, 225, "en"}, {300, 225, "cs"}, {320, 240, "cs"},
+};
+
+}
+
+TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSize)
+{
+    for (const Screen &s : SCREENS) {
+        OptionAgent *options = OptionAgent::instance();
+        options->setParam("lang", s.lang);
+        options->setParam("screen_width", s.w);
+        options->setParam("screen_height", s.h);
+        MenuOptions *menu = new MenuOptions();
+        push(menu);
+        const VBox *column = menu->getMenu();
+        EXPECT_TRUE(insideScreen(column, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
+            << ": menu " << column->getW() << "x" << column->getH();
+        for (int i = 0; i < column->countWidgets(); ++i) {
+            EXPECT_TRUE(insideScreen(column->getWidget(i), s.w, s.h)) << s.w << " row " << i;
+        }
+        // The back button is the last part of the bottom row, or of the
+        // subtitles row in the compact menu.
+        const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
+        const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
+        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(1)
+            : subtitles->getWidget(subtitles->countWidgets() - 1);
+        EXPECT_TRUE(insideScreen(back, s.w, s.h));
+        click(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2)));
+        EXPECT_EQ(0, m_manager->size()) << s.w << " " << s.lang << ": the back button did not answer";
+    }
+}
+
+TEST_F(OverlayFitTest, EveryLineOfTheHelpIsOnScreenOnEveryRoomSize)
+{
+    for (const Screen &s : SCREENS) {
+        OptionAgent *options = OptionAgent::instance();
+        options->setParam("lang", s.lang);
+        options->setParam("screen_width", s.w);
+        options->setParam("screen_height", s.h);
+        MenuHelp *help = new MenuHelp();
+        push(help);
+        const WiPara *para = help->getPara();
+        EXPECT_TRUE(insideScreen(para, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
+            << ": help " << para->getW() << "x" << para->getH();
+        EXPECT_LT(8, para->getWidget(0)->getH()) << "readable";
+        pressKey(SDLK_ESCAPE);
+        EXPECT_EQ(0, m_manager->size());
+    }
 }

@@ -258,4 +258,28 @@ TEST_F(KeyConsoleTest, PromptIsDrawnInGreenNearTheTopLeftCorner)
     EXPECT_EQ(0, elsewhere);
 }
 
+TEST_F(KeyConsoleTest, ALongLineOnANarrowRoomKeepsItsEndInView)
+{
+    open();
+    console()->setInputText(std::string(60, 'm') + "END");
+    SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 240, 180, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    SDL_FillRect(screen, nullptr, 0);
+    console()->drawOn(screen);
+    // The end of the line lies at the right edge of the line's room: text
+    // pixels in the last columns before the margin, none in the margin.
+    int nearEnd = 0;
+    int inMargin = 0;
+    for (int y = 0; y < screen->h; ++y) {
+        for (int x = 200; x < screen->w; ++x) {
+            SDL_Color color = PixelTool::getColor(screen, x, y);
+            if (color.g > 150) {
+                (x < screen->w - 10 ? nearEnd : inMargin) += 1;
+            }
+        }
+    }
+    SDL_FreeSurface(screen);
+    EXPECT_GT(nearEnd, 20);
+    EXPECT_EQ(0, inMargin);
+}
+
 }
