@@ -63,8 +63,7 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
     return row.release();
 }
 
-/** A row of radio boxes for the values of one parameter, each with its
- * picture, after the row's icon (none for an empty name). */
+/** A row of radio boxes for the values of one parameter, each with its picture. */
 HBox *createChoice(const std::string &picture, const std::string &param,
         const std::string &defaultValue,
         const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
@@ -74,10 +73,7 @@ HBox *createChoice(const std::string &picture, const std::string &param,
         boxes->addWidget(new ChoiceBox(param, choice.first, defaultValue,
                     Path::dataReadPath(choice.second)));
     }
-    if (picture.empty()) {
-        boxes->setTip(tip);
-        return boxes.release();
-    }
+
     return createRow(picture, boxes.release(), tip);
 }
 
@@ -135,16 +131,16 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
     // Reduced motion beside the speech and the subtitle size beside the
-    // subtitles: the menu keeps its height. Compact, both go into a row of
-    // their own without their icons, and the buttons join the subtitles.
+    // subtitles: the menu keeps its height. The compact menu of a small room
+    // has no width for them: they are chosen in the menu over the world map.
     std::unique_ptr<HBox> speech(createRow("images/menu/speech.png",
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
-    std::unique_ptr<HBox> motion(createChoice(compact ? "" : "images/menu/motion.png",
+    std::unique_ptr<HBox> motion(createChoice("images/menu/motion.png",
                 "reduced_motion", "0",
                 {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_motion")));
-    std::unique_ptr<HBox> size(createChoice(compact ? "" : "images/menu/subtitle_size.png",
+    std::unique_ptr<HBox> size(createChoice("images/menu/subtitle_size.png",
                 "subtitle_size", "normal",
                 {{"normal", "images/menu/subtitle_size/normal.png"},
                  {"large", "images/menu/subtitle_size/large.png"}},
@@ -152,13 +148,7 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     std::unique_ptr<HBox> subtitles(createChoice("images/menu/subtitle.png", "subtitles", "1",
                 {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_subtitles")));
-    std::unique_ptr<HBox> extras;
-    if (compact) {
-        extras.reset(new HBox());
-        extras->addWidget(motion.release());
-        extras->addWidget(new WiSpace(10, 0));
-        extras->addWidget(size.release());
-    } else {
+    if (!compact) {
         std::unique_ptr<HBox> speechRow(new HBox());
         speechRow->addWidget(speech.release());
         speechRow->addWidget(new WiSpace(10, 0));
@@ -215,9 +205,6 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     menu->addWidget(speech.release());
     menu->addWidget(new WiSpace(0, smallGap));
     menu->addWidget(subtitles.release());
-    if (extras) {
-        menu->addWidget(extras.release());
-    }
     menu->addWidget(bottom.release());
     return menu;
 }

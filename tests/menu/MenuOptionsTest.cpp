@@ -434,7 +434,7 @@ TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSi
         // subtitles row in the compact menu.
         const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
         const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
-        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(1)
+        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(bottom->countWidgets() - 1)
             : subtitles->getWidget(subtitles->countWidgets() - 1);
         EXPECT_TRUE(insideScreen(back, s.w, s.h));
         click(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2)));
