@@ -167,9 +167,10 @@ def lines_of(source, origin):
 
 
 def scripts(src):
-    """The scripts that hold spoken lines: the levels and the demos."""
+    """The scripts that hold spoken lines: the levels, the level library
+    and the demos."""
     data = os.path.join(src, 'data')
-    for folder in ('levels', os.path.join('script', 'share')):
+    for folder in ('levels', 'script', os.path.join('script', 'share')):
         base = os.path.join(data, folder)
         for name in sorted(os.listdir(base)) if os.path.isdir(base) else []:
             if name.endswith('.lua'):

@@ -57,6 +57,9 @@ lib.addDialogs{
      sound = {en = "sound/speech/anchor_chain/small_chain__en.ogg", cs = "sound/speech/anchor_chain/small_chain__cs.ogg"}},
 }
 
+-- The fish answer the first push of steel, a fall, a death and leaving.
+lib.react()
+
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{

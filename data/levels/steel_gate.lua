@@ -42,6 +42,9 @@ lib.addDialogs{
      sound = {en = "sound/speech/steel_gate/small_behind__en.ogg", cs = "sound/speech/steel_gate/small_behind__cs.ogg"}},
 }
 
+-- The fish answer the first push of steel, a fall, a death and leaving.
+lib.react()
+
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{

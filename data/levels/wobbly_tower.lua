@@ -44,6 +44,9 @@ lib.addDialogs{
      sound = {en = "sound/speech/wobbly_tower/small_tower__en.ogg", cs = "sound/speech/wobbly_tower/small_tower__cs.ogg"}},
 }
 
+-- The fish answer the first push of steel, a fall, a death and leaving.
+lib.react()
+
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{

@@ -456,6 +456,186 @@ function lib.planWait(cycles)
 end
 
 ------------------------------------------------------------------------------
+-- Talk that plays along: lines the fish say when something happens.
+
+-- The answers every level gets unless it sets its own: lib_NAME_small and
+-- lib_NAME_big in the voices of the two fish, some with two wordings that a
+-- level picks by its code name so that neighbouring levels differ. Written
+-- out in full so that the speech generator finds them.
+local SHARED_DIALOGS = {
+    {name = "lib_ouch_small", font = "small", sound = "sound/speech/shared/small_ouch",
+     en = "Ouch!", cs = "Au!", de = "Autsch!"},
+    {name = "lib_ouch_big", font = "big", sound = "sound/speech/shared/big_ouch",
+     en = "Ouch!", cs = "Au!", de = "Autsch!"},
+    {name = "lib_steel1_small", font = "small", sound = "sound/speech/shared/small_steel1",
+     en = "Heavy, but it moves.", cs = "Těžké, ale hýbe se to.", de = "Schwer, aber es bewegt sich."},
+    {name = "lib_steel1_big", font = "big", sound = "sound/speech/shared/big_steel1",
+     en = "Heavy, but it moves.", cs = "Těžké, ale hýbe se to.", de = "Schwer, aber es bewegt sich."},
+    {name = "lib_steel2_small", font = "small", sound = "sound/speech/shared/small_steel2",
+     en = "Leave the steel to me.", cs = "Ocel nech na mně.", de = "Den Stahl überlass mir."},
+    {name = "lib_steel2_big", font = "big", sound = "sound/speech/shared/big_steel2",
+     en = "Leave the steel to me.", cs = "Ocel nech na mně.", de = "Den Stahl überlass mir."},
+    {name = "lib_fall1_small", font = "small", sound = "sound/speech/shared/small_fall1",
+     en = "Look out, it is falling!", cs = "Pozor, padá to!", de = "Vorsicht, es fällt!"},
+    {name = "lib_fall1_big", font = "big", sound = "sound/speech/shared/big_fall1",
+     en = "Look out, it is falling!", cs = "Pozor, padá to!", de = "Vorsicht, es fällt!"},
+    {name = "lib_fall2_small", font = "small", sound = "sound/speech/shared/small_fall2",
+     en = "That went down fast.", cs = "To spadlo rychle.", de = "Das ging schnell nach unten."},
+    {name = "lib_fall2_big", font = "big", sound = "sound/speech/shared/big_fall2",
+     en = "That went down fast.", cs = "To spadlo rychle.", de = "Das ging schnell nach unten."},
+    {name = "lib_leave_small", font = "small", sound = "sound/speech/shared/small_leave",
+     en = "Wait for me!", cs = "Počkej na mě!", de = "Warte auf mich!"},
+    {name = "lib_leave_big", font = "big", sound = "sound/speech/shared/big_leave",
+     en = "Wait for me!", cs = "Počkej na mě!", de = "Warte auf mich!"},
+    {name = "lib_last_small", font = "small", sound = "sound/speech/shared/small_last",
+     en = "Out at last!", cs = "Konečně venku!", de = "Endlich draußen!"},
+    {name = "lib_last_big", font = "big", sound = "sound/speech/shared/big_last",
+     en = "Out at last!", cs = "Konečně venku!", de = "Endlich draußen!"},
+}
+
+-- Which wording of an answer this level uses.
+local function wording(name)
+    local sum = 0
+    local codename = CODENAME or ""
+    for i = 1, string.len(codename) do
+        sum = sum + string.byte(codename, i)
+    end
+    if name == "steel" or name == "fall" then
+        return name .. (sum % 2 + 1)
+    end
+    return name
+end
+
+-- Events already answered in this visit (they live with the Lua state, so
+-- neither undo, a loaded game nor a restart repeats them) and the room as
+-- the watcher saw it last cycle (new at every start of the level file).
+lib_reacted = lib_reacted or {}
+lib.reactions = nil
+lib.watched = nil
+
+--- Makes the fish answer what happens in the room. lines maps an event to
+--- {speaker legend name, dialog name} or to function(model) doing anything
+--- else (model is the model the event is about):
+---   steel   the first push of steel (an "item_heavy") in this visit
+---   fall    the first item falling in this visit
+---   leave   the first fish leaving while another stays (the model is
+---           the one who stays, the speaker when none is given)
+---   last    the last fish starting to leave the room (the speaker may be
+---           nil: that fish speaks)
+---   death   a fish dying; unless set, the dead fish says "Ouch!" (the
+---           engine shows how to try again). false keeps silent.
+--- Each line plays once per visit, "death" at every death, and none while a
+--- saved game is replayed or an undo is restored. A line said while the
+--- opening talk still runs waits for it; a death interrupts it.
+function lib.react(lines)
+    lib.addDialogs(SHARED_DIALOGS)
+    lib.reactions = lines or {}
+    lib.watched = nil
+end
+
+-- model: what the event is about; voice: the fish who answers when the
+-- level has no answer of its own (the model itself when omitted).
+local function say(event, model, interrupt, voice)
+    local answer = lib.reactions[event]
+    voice = voice or model
+    if answer == nil and voice and (voice.kind == "fish_small" or voice.kind == "fish_big") then
+        local who = voice.kind == "fish_big" and "big" or "small"
+        model = voice
+        answer = {nil, "lib_" .. wording(event == "death" and "ouch" or event) .. "_" .. who}
+    end
+    if not answer then
+        return
+    end
+    if type(answer) == "function" then
+        answer(model)
+        return
+    end
+    local speaker = model
+    if answer[1] then
+        speaker = lib.model(answer[1])
+    end
+    if interrupt and game_isPlanning() then
+        game_killPlan()
+    end
+    lib.planTalk(speaker, answer[2])
+end
+
+local function once(event, model, voice)
+    if lib_reacted[event] then
+        return
+    end
+    lib_reacted[event] = true
+    say(event, model, false, voice)
+end
+
+-- What each model does this cycle: alive, out, leaving, moving (its
+-- direction), and for fish whether they push.
+local function look()
+    local seen = {}
+    for index, model in pairs(lib.models) do
+        local i = index - 1
+        seen[index] = {
+            alive = model_isAlive(i),
+            out = model_isOut(i),
+            leaving = model_getState(i) == "goout",
+            pushing = model_getState(i) == "pushing",
+            dir = model_getDir(i),
+        }
+    end
+    return seen
+end
+
+local function watch()
+    local now = look()
+    local before = lib.watched
+    lib.watched = now
+    if not before then
+        return
+    end
+    local pusher, down, witness = nil, false, nil
+    local fishIn = {}
+    for index, model in pairs(lib.models) do
+        local m = now[index]
+        if model.fish then
+            if m.pushing then
+                pusher = model
+            end
+            down = down or m.dir == 2
+            if m.alive and not m.out and (not witness or model.kind == "fish_small") then
+                witness = model
+            end
+            if not m.out then
+                fishIn[#fishIn + 1] = index
+            end
+        end
+    end
+    for index, model in pairs(lib.models) do
+        local m, was = now[index], before[index]
+        if was then
+            if model.fish then
+                if was.alive and not m.alive then
+                    say("death", model, true)
+                end
+                if m.out and not was.out and #fishIn > 0 then
+                    once("leave", witness or lib.models[fishIn[1]])
+                end
+                if m.leaving and not was.leaving and #fishIn == 1 and fishIn[1] == index then
+                    once("last", model)
+                end
+            elseif m.dir ~= 0 and m.dir ~= was.dir then
+                -- Pushed: a fish pushes as it moves. Falling: down while no
+                -- fish moves down (a fish swimming down takes its load along).
+                if m.dir == 2 and not down then
+                    once("fall", model, witness)
+                elseif model.kind == "item_heavy" and pusher then
+                    once("steel", model, pusher)
+                end
+            end
+        end
+    end
+end
+
+------------------------------------------------------------------------------
 -- The standard fish animations, chosen every cycle from what the fish does.
 
 local function animateFish(index)
@@ -537,6 +717,9 @@ function script_update()
         if model.update then
             model.update(model)
         end
+    end
+    if lib.reactions then
+        watch()
     end
     if lib.update then
         lib.update()

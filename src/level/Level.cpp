@@ -31,6 +31,10 @@
 
 namespace {
 
+// The greeting on entry: about five seconds of drawn frames, in lines short
+// enough for the largest font on the smallest rooms.
+const int INTRODUCTION_FRAMES = 50;
+const std::size_t INTRODUCTION_WIDTH = 30;
 // How long a failed load is told: three seconds.
 const int LOAD_NOTICE_FRAMES = 30;
 
@@ -44,7 +48,8 @@ Level::Level(const std::string &codename, const Path &datafile, int depth)
       m_restartCounter(1), m_undoSteps(0), m_unsavedPush(false),
       m_roomView(new MultiDrawer()), m_statusDisplay(new StatusDisplay()),
       m_deathNotice(new LevelNotice(LevelNotice::PLACE_BOTTOM)),
-      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false)
+      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false),
+      m_introduced(false)
 {
     takeHandler(new LevelInput(this));
     registerDrawable(m_roomView.get());
@@ -87,6 +92,23 @@ void Level::ownInitState()
         // The map tells the player; the state stack takes the level off.
         m_countdown->getStatus()->setStartFailed();
         throw;
+    }
+    introduce();
+}
+
+void Level::introduce()
+{
+    // The name and description greet the player once per visit, not after
+    // a restart, an undo or a loaded game within it; the caption keeps them.
+    if (m_introduced || !hasRoom()) {
+        return;
+    }
+    m_introduced = true;
+    std::string name = m_desc->findLevelName(m_codename);
+    std::string desc = m_desc->findDesc(m_codename);
+    std::string text = name.empty() ? desc : (desc.empty() ? name : name + "\n" + desc);
+    if (!text.empty()) {
+        m_notice->show(LevelNotice::wrapWords(text, INTRODUCTION_WIDTH), INTRODUCTION_FRAMES);
     }
 }
 

@@ -54,6 +54,7 @@ class Level : public GameState, public CountAdvisor {
         std::unique_ptr<LevelNotice> m_deathNotice;
         std::unique_ptr<LevelNotice> m_notice;
         bool m_deathNoted;
+        bool m_introduced;
 
         void nextAction();
         void nextLoadAction();
@@ -63,6 +64,7 @@ class Level : public GameState, public CountAdvisor {
         void undoStep();
         void finishLevel();
         void noteDeath();
+        void introduce();
         void prepareScreen();
         void runLevelScript();
         std::string savedFile() const;

@@ -7,6 +7,7 @@
 #include "gengine/KeyMap.h"
 #include "gengine/Log.h"
 #include "gengine/Path.h"
+#include "gengine/TextTool.h"
 
 namespace {
 
@@ -99,4 +100,27 @@ std::string LevelNotice::playerText(const std::string &name)
         LOG_WARNING(e.info());
         return "";
     }
+}
+
+std::string LevelNotice::wrapWords(const std::string &text, std::size_t width)
+{
+    std::string result;
+    for (const std::string &paragraph : TextTool::split(text, '\n')) {
+        if (!result.empty()) {
+            result += '\n';
+        }
+        std::string line;
+        for (const std::string &word : TextTool::split(paragraph, ' ')) {
+            if (word.empty()) {
+                continue;
+            }
+            if (!line.empty() && TextTool::utf8Length(line) + 1 + TextTool::utf8Length(word) > width) {
+                result += line + '\n';
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        result += line;
+    }
+    return result;
 }

@@ -42,6 +42,8 @@ class LevelNotice : public Drawable {
         std::string getText() const { return isShown() ? m_text : ""; }
         void drawOn(SDL_Surface *screen) override;
 
+        /** The text broken at spaces into lines of at most `width` characters (a longer word keeps its own line); line breaks stay. */
+        static std::string wrapWords(const std::string &text, std::size_t width);
         /** The label of the player's language from "script/labels.lua"; "" (logged) when it cannot be read. */
         static std::string playerText(const std::string &name);
 };

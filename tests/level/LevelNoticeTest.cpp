@@ -1,5 +1,6 @@
-// What the level tells the player over the room: a fish that died, with how
-// to go on, in the player's language and inside every room size.
+// What the level tells the player over the room: its name and description on
+// entry, a fish that died, with how to go on, in the player's language and
+// inside every room size.
 
 #include "LevelEnv.h"
 
@@ -75,6 +76,7 @@ TEST_F(LevelNoticeTest, ADeadFishIsToldInThePlayersLanguageUntilUndoBringsItBack
     const Case cases[] = {
         {"en", "A fish has died."},
         {"cs", "Ryba zahynula."},
+        {"de", "Ein Fisch ist gestorben."},
     };
     for (const Case &c : cases) {
         OptionAgent::instance()->setParam("lang", c.lang);
@@ -149,7 +151,7 @@ TEST_F(LevelNoticeTest, EveryLineOfTheNoticeLiesInsideEveryRoomSize)
     };
     // From the smallest shipped room, 16x12 cells, to 20x15 cells and the display size.
     const Case cases[] = {
-        {"en", 240, 180}, {"cs", 240, 180},
+        {"en", 240, 180}, {"cs", 240, 180}, {"de", 240, 180},
         {"en", 300, 225}, {"cs", 320, 240},
     };
     for (const Case &c : cases) {
@@ -169,6 +171,47 @@ TEST_F(LevelNoticeTest, EveryLineOfTheNoticeLiesInsideEveryRoomSize)
             EXPECT_LE(1, box.y) << c.lang << " " << c.w;
             EXPECT_LE(box.y + box.h, c.h - 1) << c.lang << " " << c.w;
         }
+    }
+}
+
+TEST_F(LevelNoticeTest, TheNameAndDescriptionGreetOnEntryOnlyAndForAFewSeconds)
+{
+    startLevel("drop", DROP_ROOM);
+    cycle();
+    EXPECT_EQ("Test room\ntests", m_level->getNotice()->getText());
+
+    SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 240, 180, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    int frames = 0;
+    while (m_level->getNotice()->isShown() && frames < 1000) {
+        const_cast<LevelNotice *>(m_level->getNotice())->drawOn(screen);
+        ++frames;
+    }
+    SDL_FreeSurface(screen);
+    EXPECT_LE(30, frames) << "long enough to read";
+    EXPECT_GE(100, frames) << "gone after a few seconds";
+    // A restart is no new entry.
+    m_level->action_restart(1);
+    cycle();
+    EXPECT_EQ("", m_level->getNotice()->getText());
+}
+
+TEST_F(LevelNoticeTest, LongTextsBreakAtSpacesIntoShortLines)
+{
+    struct Case {
+        const char *text;
+        std::size_t width;
+        const char *lines;
+    };
+    const Case cases[] = {
+        {"Only the small fish fits through here", 16, "Only the small\nfish fits\nthrough here"},
+        {"Name\nA short one", 30, "Name\nA short one"},
+        {"Übermäßig große Überraschungen", 15, "Übermäßig große\nÜberraschungen"},
+        {"averyveryverylongword and more", 8, "averyveryverylongword\nand more"},
+        {"  spaced   out  ", 30, "spaced out"},
+        {"", 10, ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.lines, LevelNotice::wrapWords(c.text, c.width)) << c.text;
     }
 }
 
