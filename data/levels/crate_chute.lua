@@ -64,6 +64,9 @@ lib.addDialogs{
      sound = {en = "sound/speech/crate_chute/small_out__en.ogg", cs = "sound/speech/crate_chute/small_out__cs.ogg"}},
 }
 
+-- The fish answer the first push of steel, a fall, a death and leaving.
+lib.react()
+
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{

@@ -62,6 +62,9 @@ lib.addDialogs{
      sound = {en = "sound/speech/steel_floors/big_over__en.ogg", cs = "sound/speech/steel_floors/big_over__cs.ogg"}},
 }
 
+-- The fish answer the first push of steel, a fall, a death and leaving.
+lib.react()
+
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{
