@@ -85,6 +85,7 @@ label("help",
     "{redo}: redo\n" ..
     "{restart}: restart the level\n" ..
     "{save}: save, {load}: load, {steps}: moves\n" ..
+    "{hint}: a hint from here\n" ..
     "{subtitles}: subtitles, {options}: options\n" ..
     "F11: full screen, Shift: faster\n" ..
     "Esc: leave the level\n" ..
@@ -97,6 +98,7 @@ label("help",
     "{redo}: znovu\n" ..
     "{restart}: hrát od začátku\n" ..
     "{save}: uložit, {load}: nahrát, {steps}: tahy\n" ..
+    "{hint}: nápověda odsud\n" ..
     "{subtitles}: titulky, {options}: volby\n" ..
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
@@ -109,6 +111,7 @@ label("help",
     "{redo}: wiederholen\n" ..
     "{restart}: Level neu beginnen\n" ..
     "{save}: speichern, {load}: laden, {steps}: Züge\n" ..
+    "{hint}: ein Hinweis von hier\n" ..
     "{subtitles}: Untertitel, {options}: Optionen\n" ..
     "F11: Vollbild, Shift: schneller\n" ..
     "Esc: Level verlassen\n" ..
@@ -159,3 +162,14 @@ label("level_cannot_start",
     "This level cannot be started.",
     "Tuto úroveň nelze spustit.",
     "Dieses Level kann nicht gestartet werden.")
+
+-- The hint key in a level: the line over the room while the fish think and
+-- then their answer.  "%1" is the number of moves.
+label("hint_searching", "The fish are thinking...", "Ryby přemýšlejí...", "Die Fische denken nach...")
+label("hint_moves", "%1 moves to go", "Zbývá tahů: %1", "Noch %1 Züge")
+label("hint_undo", "No way out from here - undo %1 moves", "Odtud cesta nevede - vrať zpět tahů: %1",
+    "Von hier gibt es keinen Ausweg - %1 Züge zurücknehmen")
+label("hint_lost", "No way out from here", "Odtud cesta nevede", "Von hier gibt es keinen Ausweg")
+label("hint_far", "Too far to see from here", "Tak daleko odsud nedohlédneme", "Von hier ist das zu weit zu sehen")
+-- The pedometer, under the comparison, when hints helped the stored solution.
+label("solver_hints", "Hints used: %1", "Použité nápovědy: %1", "Benutzte Hinweise: %1")

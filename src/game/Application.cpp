@@ -41,6 +41,8 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("userdir", OptionParams::TYPE_PATH, "Path to game data");
     params.addParam("volume_music", OptionParams::TYPE_NUMBER, "Music volume in percentage");
     params.addParam("volume_sound", OptionParams::TYPE_NUMBER, "Sound volume in percentage");
+    params.addParam("warn_stuck", OptionParams::TYPE_BOOLEAN,
+                    "The fish say when no way out is left (default=true)");
     params.addParam("worldmap", OptionParams::TYPE_STRING, "Path to the worldmap file");
     params.addParam("reduced_motion", OptionParams::TYPE_BOOLEAN,
                     "No waves, pulses or rolling stripes (default=false)");

@@ -172,6 +172,7 @@ const char *const HELP =
     "  userdir=<path>              Path to game data\n"
     "  volume_music=<number>       Music volume in percentage\n"
     "  volume_sound=<number>       Sound volume in percentage\n"
+    "  warn_stuck=<boolean>        The fish say when no way out is left (default=true)\n"
     "  worldmap=<string>           Path to the worldmap file\n";
 
 TEST(ProgramCommandLine, HelpAndVersionPrintTheirTextAndSucceed)
@@ -206,7 +207,8 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     EXPECT_EQ("cache_images=''\nfullscreen=''\n" + keys + "lang='cs'\nloglevel='6'\n"
               "reduced_motion=''\nshow_steps=''\n"
               "sound=''\nsound_frequency=''\nspeech='de'\nsubtitle_size=''\nsubtitles=''\n"
-              "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nworldmap=''\n\n",
+              "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\n"
+              "worldmap=''\n\n",
               run.out);
 }
 

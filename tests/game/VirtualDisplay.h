@@ -3,14 +3,17 @@
 
 // A private X server for the tests that drive the game in a real window:
 // Xvfb on a display number it picks itself, stopped again with the object,
-// and xdotool run against it. name() is "" when no server came up.
+// and xdotool run against it. name() is "" when no server came up. Child
+// runs the game against it and ends it with the object.
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -123,6 +126,79 @@ inline std::string xdotool(const std::string &display, const std::string &args, 
     }
     return pclose(pipe) == 0 ? output : "";
 }
+
+/** A child process, killed and reaped when the object goes unless it ended before. */
+class Child {
+    private:
+        pid_t m_pid = -1;
+        int m_status = -1;
+    public:
+        Child() = default;
+        Child(const Child &) = delete;
+        Child &operator=(const Child &) = delete;
+        ~Child()
+        {
+            if (m_pid > 0) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, nullptr, 0);
+            }
+        }
+        /** Runs argv in dir with the extra environment; output to logFile; keepFd stays open. */
+        bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
+                const std::string &dir, const std::string &logFile, int keepFd = -1)
+        {
+            m_pid = fork();
+            if (m_pid == 0) {
+                int logFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                int nullFd = open("/dev/null", O_RDONLY);
+                if (logFd < 0 || nullFd < 0 || chdir(dir.c_str()) != 0) {
+                    _exit(127);
+                }
+                dup2(nullFd, 0);
+                dup2(logFd, 1);
+                dup2(logFd, 2);
+                for (int fd = 3; fd < 256; ++fd) {
+                    if (fd != keepFd) {
+                        close(fd);
+                    }
+                }
+                for (const std::string &setting : env) {
+                    std::string::size_type eq = setting.find('=');
+                    setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+                }
+                std::vector<char *> raw;
+                for (const std::string &arg : argv) {
+                    raw.push_back(const_cast<char *>(arg.c_str()));
+                }
+                raw.push_back(nullptr);
+                execvp(raw[0], raw.data());
+                _exit(127);
+            }
+            return m_pid > 0;
+        }
+        /** Waits up to the deadline; true when the child ended (its status is kept). */
+        bool wait(std::chrono::milliseconds limit)
+        {
+            std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + limit;
+            while (m_pid > 0) {
+                int status = 0;
+                pid_t done = waitpid(m_pid, &status, WNOHANG);
+                if (done == m_pid) {
+                    m_status = status;
+                    m_pid = -1;
+                    return true;
+                }
+                if (std::chrono::steady_clock::now() > end) {
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return true;
+        }
+        bool running() { return m_pid > 0 && !wait(std::chrono::milliseconds(0)); }
+        /** The exit status, -1 when the child did not exit normally. */
+        int exitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+};
 
 }
 
