@@ -162,6 +162,7 @@ const char *const HELP =
     "  lang=<string>               2-letter code (e.g., en, cs, fr, de)\n"
     "  loglevel=<number>           Debug with loglevel 7 (default=6)\n"
     "  reduced_motion=<boolean>    No waves, pulses or rolling stripes (default=false)\n"
+    "  scale=<number>              Window size as a multiple of 320x240 (default: fits the desktop)\n"
     "  show_steps=<boolean>        Show a step counter in levels\n"
     "  sound=<boolean>             Turn sound on/off\n"
     "  sound_frequency=<number>    Sound sample rate (default=44100)\n"
@@ -205,7 +206,7 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
         keys += std::string(name) + "=''\n";
     }
     EXPECT_EQ("cache_images=''\nfullscreen=''\n" + keys + "lang='cs'\nloglevel='6'\n"
-              "reduced_motion=''\nshow_steps=''\n"
+              "reduced_motion=''\nscale=''\nshow_steps=''\n"
               "sound=''\nsound_frequency=''\nspeech='de'\nsubtitle_size=''\nsubtitles=''\n"
               "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\n"
               "worldmap=''\n\n",

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace xserver {
 
@@ -53,8 +54,13 @@ class VirtualDisplay {
 
         bool running() { return childRunning(m_pid); }
     public:
-        /** Starts the server, its output going to logFile; waits up to 15 s for it. */
-        explicit VirtualDisplay(const std::string &logFile = "/dev/null")
+        /**
+         * Starts the server with one screen of the given size and depth (as
+         * Xvfb takes it, "WxHxD"), its output going to logFile; waits up to
+         * 15 s for it.
+         */
+        explicit VirtualDisplay(const std::string &logFile = "/dev/null",
+                const std::string &screen = "640x480x16")
         {
             int ready[2];
             if (pipe(ready) != 0) {
@@ -77,7 +83,7 @@ class VirtualDisplay {
                     }
                 }
                 // -noreset: the server outlives the moments when no client is connected.
-                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x16",
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                        "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
                 _exit(127);
             }
@@ -125,6 +131,32 @@ inline std::string xdotool(const std::string &display, const std::string &args, 
         output += buffer;
     }
     return pclose(pipe) == 0 ? output : "";
+}
+
+/** Waits until the game's window has the caption; false at the deadline. */
+inline bool waitForCaption(const std::string &display, const std::string &window,
+        const std::string &caption)
+{
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
+        if (xdotool(display, "getwindowname " + window) == caption + "\n") {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+/** The window's size as xdotool reports it, "WxH"; "" when it cannot. */
+inline std::string windowSize(const std::string &display, const std::string &window)
+{
+    std::string geometry = xdotool(display, "getwindowgeometry " + window);
+    std::string::size_type at = geometry.find("Geometry: ");
+    if (at == std::string::npos) {
+        return "";
+    }
+    std::string size = geometry.substr(at + 10);
+    return size.substr(0, size.find('\n'));
 }
 
 /** A child process, killed and reaped when the object goes unless it ended before. */

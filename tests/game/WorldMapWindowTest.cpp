@@ -31,19 +31,7 @@ namespace {
 
 typedef std::chrono::steady_clock WallClock;
 
-/** Waits until the game's window has the caption; false at the deadline. */
-bool waitForCaption(const std::string &display, const std::string &window,
-        const std::string &caption)
-{
-    WallClock::time_point end = WallClock::now() + std::chrono::seconds(15);
-    while (WallClock::now() < end) {
-        if (xdotool(display, "getwindowname " + window) == caption + "\n") {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
+using xserver::waitForCaption;
 
 const char *const LEVEL = R"(
 file_include("script/level_lib.lua")
