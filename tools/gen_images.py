@@ -1422,6 +1422,7 @@ CREDITS = [
     ('gap', ''),
     ('line', 'THANK YOU FOR PLAYING!'),
     ('small', 'DĚKUJEME ZA HRU!'),
+    ('small', 'DANKE FÜRS SPIELEN!'),
 ]
 
 
@@ -1562,6 +1563,54 @@ def gen_demo():
     draw_star(p, W // 2, 52, 22)
     poster_frame(p)
     save(p, 'demo/poster_steel_gate.png')
+
+    # The ending: both fish out of the pools, then home in the open sea.
+    p, near = sea_floor_scene(W, H, seed=51, floor_at=0.88, weeds=5, corals=4, rocks=2, bubbles=24)
+    p.paste(fish_2x('big', 'swim', 2, right=True), 40, 120)
+    p.paste(fish_2x('small', 'swim', 4, right=True), 170, 90)
+    motion_lines(p, 18, 126, 18, 4)
+    motion_lines(p, 152, 94, 14, 3)
+    save(p, 'demo/ending_1.png')
+    p, near = sea_floor_scene(W, H, seed=53, floor_at=0.84, weeds=7, corals=5, rocks=3, bubbles=30)
+    pixfont.draw_text_centered(p, 'HOME', W // 2, 26, 4, None, outline=INK + (255,), shadow=(3, (0, 10, 30, 140)),
+                               fill_fn=lambda x, y: mix((255, 244, 190), (236, 160, 60), clamp((y - 26) / 36.0)))
+    p.paste(fish_2x('big', 'talk', 1, right=True), 60, 104)
+    p.paste(fish_2x('small', 'talk', 1), 206, 112)
+    draw_star(p, 40, 40, 14)
+    draw_star(p, W - 40, 48, 12)
+    poster_frame(p)
+    save(p, 'demo/ending_2.png')
+    # The credits: the sections of the credits picture, two a slide.
+    sections, part = [], []
+    for row in CREDITS + [('gap', '')]:
+        if row[0] == 'gap':
+            if part:
+                sections.append(part)
+            part = []
+        else:
+            part.append(row)
+    middle = sections[1:-1]
+    slides = [sections[0]] + [sum(middle[i:i + 2], []) for i in range(0, len(middle), 2)] + [sections[-1]]
+    for n, rows in enumerate(slides, 1):
+        p = water(W, H, seed=55 + n)
+        p.shade(sd_box(16, 12, W - 16, H - 12, 14),
+                lambda x, y, d: (255, 214, 90, 230) if d > -2.0 else mix((10, 40, 70, 215), (4, 16, 36, 225), y / float(H)))
+        height = sum(46 if k == 'title' else 32 if k == 'head' else 26 for k, _ in rows)
+        y = (H - height) // 2 + 4
+        for kind, text in rows:
+            if kind == 'title':
+                pixfont.draw_text_centered(p, text, W // 2, y, 4, None, outline=INK + (255,),
+                                           fill_fn=lambda px, py, y=y: mix((255, 244, 190), (236, 160, 60), clamp((py - y) / 36.0)))
+                y += 46
+            elif kind == 'head':
+                y += 6
+                pixfont.draw_text_centered(p, text, W // 2, y, 2, (255, 214, 90), outline=INK + (255,))
+                y += 26
+            else:
+                pixfont.draw_text_centered(p, text, W // 2, y, 2, (236, 244, 250) if kind == 'line' else (150, 200, 220),
+                                           outline=INK + (255,))
+                y += 26
+        save(p, 'demo/ending_credits_%d.png' % n)
 
 
 # ---------------------------------------------------------------------------

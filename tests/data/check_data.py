@@ -288,7 +288,8 @@ def check_ogg(rel):
 
 
 for rel in ['sound/impact_light.ogg', 'sound/impact_heavy.ogg', 'sound/dead_small.ogg', 'sound/dead_big.ogg',
-            'music/menu.ogg', 'music/level_calm.ogg', 'music/level_deep.ogg', 'music/level_reef.ogg']:
+            'music/menu.ogg', 'music/level_calm.ogg', 'music/level_deep.ogg', 'music/level_reef.ogg',
+            'music/level_fall.ogg', 'music/level_wreck.ogg', 'music/level_pipes.ogg', 'music/ending.ogg']:
     check_ogg(rel)
 speech_dir = os.path.join(SRC, 'tools', 'speech')
 for table in sorted(t for t in os.listdir(speech_dir) if t.endswith('.tsv')):
