@@ -274,6 +274,30 @@ def icon_bubble_text(pix, cx, cy, s, col, letter=None, inner=None):
         pixfont.draw_text_centered(pix, letter, int(cx), int(cy - s * 0.07 - pixfont.text_height(sc) / 2 - sc), sc, inner)
 
 
+def icon_wave(pix, cx, cy, s, col):
+    """Two waves one above the other: motion on screen."""
+    lw = max(1.0, s * 0.07)
+    for dy in (-0.16, 0.16):
+        steps = 16
+        prev = None
+        for k in range(steps + 1):
+            t = k / float(steps)
+            x = cx - s * 0.38 + t * s * 0.76
+            y = cy + dy * s + math.sin(t * math.pi * 2) * s * 0.09
+            if prev:
+                pix.line(prev[0], prev[1], x, y, lw, col)
+            prev = (x, y)
+
+
+def icon_key(pix, cx, cy, s, col):
+    """A key cap seen from above, with a letter."""
+    cap = sd_subtract(sd_box(cx - s * 0.36, cy - s * 0.34, cx + s * 0.36, cy + s * 0.34, s * 0.1),
+                      sd_box(cx - s * 0.28, cy - s * 0.26, cx + s * 0.28, cy + s * 0.26, s * 0.06))
+    pix.shade(cap, col, (cx - s, cy - s, cx + s, cy + s))
+    sc = max(1, int(s / 14))
+    pixfont.draw_text_centered(pix, 'K', int(cx), int(cy - pixfont.text_height(sc) / 2), sc, col)
+
+
 def icon_globe(pix, cx, cy, s, col, bg):
     r = s * 0.42
     pix.shade(sd_circle(cx, cy, r), col, (cx - s, cy - s, cx + s, cy + s))
@@ -448,19 +472,22 @@ def gen_nodes():
     far.shade(sd_circle(c - 1.5, c - 1.5, 1.6), (140, 160, 176, 160))
     save(far, 'menu/n_far.png')
 
+    # An open level is a ring that pulses, a solved one a star and a far one
+    # the dark socket alone: the three differ in shape, not only in colour,
+    # and the selection adds a square frame (drawn by the program).
     for k in range(4):
         p = Pixmap(NODE, NODE)
-        glow = 8.5 + k * 1.4
-        p.shade(sd_circle(c, c, glow), (255, 236, 120, 70 + 25 * k), soft=2.5)
-        r = 5.2 + k * 0.6
+        glow = 9.0 + k * 1.2
+        p.shade(sd_circle(c, c, glow), (255, 236, 120, 60 + 25 * k), soft=2.5)
+        mid = 7.2 + k * 0.4
+        half = 1.7 + k * 0.25
+        ring = lambda x, y, mid=mid, half=half: abs(math.hypot(x - c, y - c) - mid) - half
 
-        def pearl(x, y, d, r=r):
-            nx, ny = (x - c) / r, (y - c) / r
-            lit = clamp(0.75 - (nx + ny) * 0.45)
+        def pearl(x, y, d, mid=mid):
+            lit = clamp(0.8 - ((x - c) + (y - c)) / (mid * 3.0))
             col = mix((120, 190, 230), (250, 255, 255), lit)
-            return mix(col, (30, 60, 110), 0.8) if d > -1.1 else col
-        p.shade(sd_circle(c, c, r), pearl)
-        p.shade(sd_circle(c - r * 0.35, c - r * 0.4, r * 0.28), (255, 255, 255, 230))
+            return mix(col, (20, 40, 90), 0.8) if d > -0.7 else col
+        p.shade(ring, pearl)
         save(p, 'menu/n%d.png' % (k + 1))
 
     solved = Pixmap(NODE, NODE)
@@ -678,6 +705,20 @@ def gen_menu():
         draw(p, FLAG_W / 2 + 0.6, FLAG_H / 2 + 1.0, FLAG_H * 0.95, (0, 0, 0, 110))
         draw(p, FLAG_W / 2, FLAG_H / 2, FLAG_H * 0.95, col)
         save(p, 'menu/subtitles/%s.png' % name)
+    # Reduced motion: a wave; the choice reuses the yes and no boxes.
+    save(menu_tile(icon_wave), 'menu/motion.png')
+    # Subtitle size: a row icon and one box per size, a small and a large A.
+    save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'T', (30, 70, 110) if len(c) == 3 else c)),
+         'menu/subtitle_size.png')
+    for name, scale in (('normal', 1), ('large', 2)):
+        p = Pixmap(FLAG_W, FLAG_H)
+        p.shade(sd_box(0, 0, FLAG_W, FLAG_H, 5),
+                lambda x, y, d: INK if d > -1.5 else mix((70, 130, 160), (30, 70, 100), y / float(FLAG_H)))
+        top = (FLAG_H - pixfont.text_height(scale)) // 2
+        pixfont.draw_text_centered(p, 'A', FLAG_W // 2, top, scale, (250, 246, 220), shadow=(1, (0, 0, 0, 110)))
+        save(p, 'menu/subtitle_size/%s.png' % name)
+    # The keys page: a key cap.
+    save(menu_tile(icon_key), 'menu/keys.png')
     back = Pixmap(64, ICON)
     back.shade(sd_box(1, 1, 63, ICON - 1, 8),
                lambda x, y, d: INK if d > -1.5 else mix((240, 190, 90), (170, 100, 40), y / float(ICON)))

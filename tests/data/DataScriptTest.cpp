@@ -3,6 +3,7 @@
 // for: every label the program uses exists in every offered language, the
 // flags and demo pictures exist, and each demo's plan runs to its end
 // speaking only dialogs it defined, with their speech files present.
+#include "gengine/KeyMap.h"
 #include "gengine/ScriptState.h"
 #include "gengine/BaseException.h"
 
@@ -238,6 +239,10 @@ std::set<std::string> labelsUsedInSources()
         "help", "menu_sound", "menu_music", "menu_lang", "menu_speech", "menu_subtitles", "menu_back",
         "solver_better", "solver_equals", "solver_worse",
     };
+    // The keys page labels every action of the key map by its name.
+    for (const KeyMap::Action &action : KeyMap::actions()) {
+        used.insert(std::string("keys_") + action.name);
+    }
     std::regex call("(getLabel|getFormatted)\\s*\\(\\s*\"([A-Za-z0-9_]+)\"");
     std::regex tip("\"((menu|solver)_[a-z_]+)\"");
     std::string menuDir = sourceDir() + "/src/menu";
@@ -328,7 +333,17 @@ TEST(DataScriptTest, HelpTextFitsTheDisplay)
     ASSERT_EQ(0, TTF_Init());
     TTF_Font *menuFont = TTF_OpenFont(font.c_str(), 14);
     ASSERT_NE(nullptr, menuFont);
-    for (const auto &byLang : record.labels["help"]) {
+    std::vector<std::pair<std::string, std::string>> helps;
+    for (const char *name : {"help", "help_map"}) {
+        ASSERT_FALSE(record.labels[name].empty()) << name;
+        for (const auto &byLang : record.labels[name]) {
+            // As the screen shows it: with the default keys in place.
+            helps.push_back(std::make_pair(std::string(name) + " " + byLang.first,
+                        KeyMap::current().withKeys(byLang.second)));
+        }
+    }
+    for (const auto &byLang : helps) {
+        EXPECT_EQ(std::string::npos, byLang.second.find('{')) << byLang.first;
         std::istringstream lines(byLang.second);
         std::string line;
         int height = 0;
