@@ -2,10 +2,14 @@
 #   make play   installs what is missing, builds and starts the game
 #   make check  installs what is missing, builds and runs every test,
 #               once normally and once under AddressSanitizer + UBSan
+#   make install    installs into PREFIX (default /usr/local), under DESTDIR
+#   make package    builds the Debian package in the build folder
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # With ccache installed, work trees side by side share its cache.
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
@@ -14,7 +18,7 @@ export CCACHE_NOHASHDIR ?= 1
 export SDL_VIDEODRIVER ?= dummy
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: all deps build build-asan play check test test-normal test-asan bench clean
+.PHONY: all deps build build-asan play check test test-normal test-asan bench clean install package
 
 all: build
 
@@ -46,6 +50,12 @@ test: test-normal test-asan
 
 check: deps
 	$(MAKE) test
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -10,7 +10,8 @@ PACKAGES=(
     libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     libsdl-gfx1.2-dev liblua5.1-0-dev
     googletest libgtest-dev libbenchmark-dev fonts-dejavu-core python3
-    xvfb xdotool sox libsox-fmt-all espeak-ng
+    xvfb xdotool x11-apps sox libsox-fmt-all espeak-ng
+    desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

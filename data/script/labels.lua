@@ -44,6 +44,7 @@ label("help",
     "Minus: undo, plus: redo\n" ..
     "Backspace: restart the level\n" ..
     "F2: save, F3: load, F5: moves\n" ..
+    "H: a hint from here\n" ..
     "F6: subtitles, F10: options\n" ..
     "F11: full screen, Shift: faster\n" ..
     "Esc: leave the level\n" ..
@@ -54,6 +55,7 @@ label("help",
     "Minus: zpět, plus: znovu\n" ..
     "Backspace: hrát od začátku\n" ..
     "F2: uložit, F3: nahrát, F5: tahy\n" ..
+    "H: nápověda odsud\n" ..
     "F6: titulky, F10: volby\n" ..
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
@@ -64,6 +66,7 @@ label("help",
     "Minus: zurück, Plus: wiederholen\n" ..
     "Backspace: Level neu beginnen\n" ..
     "F2: speichern, F3: laden, F5: Züge\n" ..
+    "H: ein Hinweis von hier\n" ..
     "F6: Untertitel, F10: Optionen\n" ..
     "F11: Vollbild, Shift: schneller\n" ..
     "Esc: Level verlassen\n" ..
@@ -89,3 +92,14 @@ label("level_cannot_start",
     "This level cannot be started.",
     "Tuto úroveň nelze spustit.",
     "Dieses Level kann nicht gestartet werden.")
+
+-- The hint key in a level: the line over the room while the fish think and
+-- then their answer.  "%1" is the number of moves.
+label("hint_searching", "The fish are thinking...", "Ryby přemýšlejí...", "Die Fische denken nach...")
+label("hint_moves", "%1 moves to go", "Zbývá tahů: %1", "Noch %1 Züge")
+label("hint_undo", "No way out from here - undo %1 moves", "Odtud cesta nevede - vrať zpět tahů: %1",
+    "Von hier gibt es keinen Ausweg - %1 Züge zurücknehmen")
+label("hint_lost", "No way out from here", "Odtud cesta nevede", "Von hier gibt es keinen Ausweg")
+label("hint_far", "Too far to see from here", "Tak daleko odsud nedohlédneme", "Von hier ist das zu weit zu sehen")
+-- The pedometer, under the comparison, when hints helped the stored solution.
+label("solver_hints", "Hints used: %1", "Použité nápovědy: %1", "Benutzte Hinweise: %1")

@@ -22,6 +22,8 @@ lib.update = nil        -- function(), once per cycle after the standard animati
 lib.saveState = nil     -- function() returning plain values: the level's variables
 lib.loadState = nil     -- function(state): restores what saveState returned
 
+lib.stuckReady = false  -- the "no way out" lines are added to this start's dialogs
+
 lib.models = {}         -- model objects by position: lib.models[index + 1]
 lib.named = {}          -- model objects by legend name
 
@@ -701,6 +703,51 @@ end
 
 ------------------------------------------------------------------------------
 -- The functions the engine calls.
+
+-- The engine calls this once when it has proven that no way out is left
+-- from the position the fish are in (parameter "warn_stuck", on by
+-- default): the small fish says so, or the big one when the small one
+-- cannot talk any more.
+local STUCK_LINES = {
+    {name = "lib_stuck_small", font = "small",
+     en = "I think we are stuck. Let's undo.",
+     cs = "Myslím, že jsme uvízly. Vraťme se.",
+     de = "Ich glaube, wir stecken fest. Lass uns zurückgehen.",
+     sound = {en = "sound/speech/common/small_stuck__en.ogg", cs = "sound/speech/common/small_stuck__cs.ogg",
+              de = "sound/speech/common/small_stuck__de.ogg"}},
+    {name = "lib_stuck_big", font = "big",
+     en = "I think we are stuck. Let's undo.",
+     cs = "Myslím, že jsme uvízli. Vraťme se.",
+     de = "Ich glaube, wir stecken fest. Lass uns zurückgehen.",
+     sound = {en = "sound/speech/common/big_stuck__en.ogg", cs = "sound/speech/common/big_stuck__cs.ogg",
+              de = "sound/speech/common/big_stuck__de.ogg"}},
+}
+
+local function stuckSpeaker()
+    for _, kind in ipairs({"fish_small", "fish_big"}) do
+        for i = 1, table.maxn(lib.models) do
+            local model = lib.models[i]
+            if model and model.kind == kind and model_isAlive(model.index)
+                    and not model_isOut(model.index) then
+                return model.index, kind == "fish_small" and "small" or "big"
+            end
+        end
+    end
+    return nil
+end
+
+function script_stuck()
+    local speaker, voice = stuckSpeaker()
+    if not speaker then
+        return
+    end
+    if not lib.stuckReady then
+        lib.addFonts()
+        lib.addDialogs(STUCK_LINES)
+        lib.stuckReady = true
+    end
+    model_talk(speaker, "lib_stuck_" .. voice, 75, 0, true)
+end
 
 function script_update()
     for index = 0, #lib.models - 1 do

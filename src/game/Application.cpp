@@ -29,6 +29,8 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("fullscreen", OptionParams::TYPE_BOOLEAN, "Turn fullscreen on/off");
     params.addParam("lang", OptionParams::TYPE_STRING, "2-letter code (e.g., en, cs, fr, de)");
     params.addParam("loglevel", OptionParams::TYPE_NUMBER, "Debug with loglevel 7 (default=6)");
+    params.addParam("scale", OptionParams::TYPE_NUMBER,
+                    "Window size as a multiple of 320x240 (default: fits the desktop)");
     params.addParam("show_steps", OptionParams::TYPE_BOOLEAN, "Show a step counter in levels");
     params.addParam("sound", OptionParams::TYPE_BOOLEAN, "Turn sound on/off");
     params.addParam("sound_frequency", OptionParams::TYPE_NUMBER,
@@ -39,6 +41,8 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("userdir", OptionParams::TYPE_PATH, "Path to game data");
     params.addParam("volume_music", OptionParams::TYPE_NUMBER, "Music volume in percentage");
     params.addParam("volume_sound", OptionParams::TYPE_NUMBER, "Sound volume in percentage");
+    params.addParam("warn_stuck", OptionParams::TYPE_BOOLEAN,
+                    "The fish say when no way out is left (default=true)");
     params.addParam("worldmap", OptionParams::TYPE_STRING, "Path to the worldmap file");
 }
 

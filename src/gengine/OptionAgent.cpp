@@ -4,6 +4,7 @@
 #include "gengine/BaseException.h"
 #include "gengine/Environ.h"
 #include "gengine/FileSys.h"
+#include "gengine/InstallDirs.h"
 #include "gengine/Log.h"
 #include "gengine/OptionParams.h"
 #include "gengine/Path.h"
@@ -51,8 +52,16 @@ void OptionAgent::ownInit()
 
     registerWatcher("systemdir");
     registerWatcher("userdir");
-    setParam("systemdir", "");
-    setParam("userdir", FileSys::join(".", ".tidepool"));
+    // An installed program finds its data beside it and keeps the player's
+    // files in the desktop's data folder; in the build tree both stay
+    // relative to the current folder.
+    const std::string installed = InstallDirs::installedData(InstallDirs::programPath());
+    std::string user = installed.empty() ? "" : InstallDirs::userData();
+    if (user.empty()) {
+        user = FileSys::join(".", ".tidepool");
+    }
+    setParam("systemdir", installed);
+    setParam("userdir", user);
 
     setlocale(LC_ALL, "");
     // Numbers in scripts and files are always written with a dot.

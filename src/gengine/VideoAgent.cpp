@@ -2,6 +2,7 @@
 
 #include "gengine/AgentPack.h"
 #include "gengine/DisplayScale.h"
+#include "gengine/Log.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SDLException.h"
@@ -13,8 +14,9 @@
 #include <cstdlib>
 
 VideoAgent::VideoAgent()
-    : m_screen(NULL), m_display(NULL), m_fullscreen(true)
+    : m_screen(NULL), m_display(NULL), m_fullscreen(true), m_desktopW(0), m_desktopH(0)
 {
+    m_picture = DisplayScale::fitPicture(DisplayScale::DISPLAY_WIDTH, DisplayScale::DISPLAY_HEIGHT);
 }
 
 VideoAgent::~VideoAgent()
@@ -39,6 +41,11 @@ void VideoAgent::ownInit()
     }
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_JoystickOpen(0);
+    // Before the first mode is set SDL reports the desktop's own size
+    // (0 where the driver does not know it).
+    const SDL_VideoInfo *info = SDL_GetVideoInfo();
+    m_desktopW = info ? info->current_w : 0;
+    m_desktopH = info ? info->current_h : 0;
 
     static bool quitRegistered = false;
     if (!quitRegistered) {
@@ -48,16 +55,26 @@ void VideoAgent::ownInit()
 
     setIcon(Path::dataReadPath("images/icon.png"));
     registerWatcher("fullscreen");
+    registerWatcher("scale");
     initVideoMode();
 }
 
 void VideoAgent::ownUpdate()
 {
     drawOn(m_screen);
-    if (m_screen != m_display) {
-        SDL_SoftStretch(m_screen, NULL, m_display, NULL);
+    if (m_display->flags & SDL_DOUBLEBUF) {
+        // The back buffer holds an older frame: it needs all of this one.
+        m_stretcher.invalidate();
+        m_stretcher.present(m_screen, m_display, m_picture);
+        SDL_Flip(m_display);
+        return;
     }
-    SDL_Flip(m_display);
+    // Only the bands that changed go to the screen: an idle map costs a
+    // comparison of its rows, not a stretch and a copy of a big window.
+    const std::vector<SDL_Rect> &bands = m_stretcher.present(m_screen, m_display, m_picture);
+    if (!bands.empty()) {
+        SDL_UpdateRects(m_display, static_cast<int>(bands.size()), const_cast<SDL_Rect *>(bands.data()));
+    }
 }
 
 void VideoAgent::ownShutdown()
@@ -95,25 +112,49 @@ void VideoAgent::initVideoMode()
     }
 }
 
+int VideoAgent::getWindowScale() const
+{
+    const std::string scale = OptionAgent::instance()->getParam("scale");
+    if (!scale.empty()) {
+        const int asked = OptionAgent::instance()->getInt("scale", 0);
+        if (asked >= 1 && asked <= DisplayScale::MAX_SCALE) {
+            return asked;
+        }
+        LOG_WARNING(InfoText("unusable scale").addValue("scale", scale)
+                .addValue("hint", "use 1 to " + std::to_string(DisplayScale::MAX_SCALE)));
+    }
+    return DisplayScale::chooseScale(m_desktopW, m_desktopH);
+}
+
 void VideoAgent::setDisplayMode(bool fullscreen)
 {
+    const int scale = getWindowScale();
+    int width = DisplayScale::DISPLAY_WIDTH * scale;
+    int height = DisplayScale::DISPLAY_HEIGHT * scale;
     Uint32 flags = SDL_HWPALETTE | SDL_ANYFORMAT;
     if (fullscreen) {
         flags |= SDL_FULLSCREEN;
+        // The desktop's own resolution, so the monitor keeps its mode.
+        if (m_desktopW > 0 && m_desktopH > 0
+                && SDL_VideoModeOK(m_desktopW, m_desktopH, DISPLAY_BPP, flags) != 0) {
+            width = m_desktopW;
+            height = m_desktopH;
+        }
     }
-    SDL_Surface *display = SDL_SetVideoMode(DisplayScale::DISPLAY_WIDTH,
-            DisplayScale::DISPLAY_HEIGHT, DISPLAY_BPP, flags);
+    SDL_Surface *display = SDL_SetVideoMode(width, height, DISPLAY_BPP, flags);
     if (!display) {
         throw SDLException(InfoText("SetVideoMode")
-                .addValue("width", DisplayScale::DISPLAY_WIDTH)
-                .addValue("height", DisplayScale::DISPLAY_HEIGHT)
+                .addValue("width", width)
+                .addValue("height", height)
                 .addValue("bpp", DISPLAY_BPP));
     }
     m_display = display;
     m_fullscreen = fullscreen;
+    m_picture = DisplayScale::fitPicture(display->w, display->h);
+    m_stretcher.invalidate();
 }
 
-void VideoAgent::changeVideoMode(int width, int height, bool fullscreen)
+void VideoAgent::changeVideoMode(int width, int height, bool fullscreen, bool reopen)
 {
     // Sizes come from parameters that scripts set: keep them sane before
     // SDL multiplies them into a 16-bit pitch.
@@ -121,7 +162,7 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen)
         throw LogicException(InfoText("bad screen size")
                 .addValue("width", width).addValue("height", height));
     }
-    if (!m_display || fullscreen != m_fullscreen) {
+    if (!m_display || fullscreen != m_fullscreen || reopen) {
         setDisplayMode(fullscreen);
     }
     const SDL_PixelFormat *format = m_display->format;
@@ -139,18 +180,19 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen)
     SDL_FillRect(m_screen, NULL, 0);
     SDL_FillRect(m_display, NULL, 0);
     SDL_Flip(m_display);
-    DisplayScale::update(width, height);
-    SDL_WarpMouse(DisplayScale::DISPLAY_WIDTH / 2, DisplayScale::DISPLAY_HEIGHT / 2);
-    SDL_WarpMouse(DisplayScale::DISPLAY_WIDTH / 2, DisplayScale::DISPLAY_HEIGHT / 2);
+    m_stretcher.invalidate();
+    DisplayScale::update(width, height, m_picture);
+    const Uint16 centreX = static_cast<Uint16>(m_picture.x + m_picture.w / 2);
+    const Uint16 centreY = static_cast<Uint16>(m_picture.y + m_picture.h / 2);
+    SDL_WarpMouse(centreX, centreY);
+    SDL_WarpMouse(centreX, centreY);
 }
 
 void VideoAgent::toggleFullScreen()
 {
-    // SDL can only toggle the video surface itself; where it refuses (most
-    // drivers) the mode is set again with the wanted state.
-    if (m_display && SDL_WM_ToggleFullScreen(m_display)) {
-        m_fullscreen = !m_fullscreen;
-    } else if (m_screen) {
+    // The mode is set again rather than toggled by SDL, which would keep the
+    // window's size and so ask the monitor for a mode of that size.
+    if (m_screen) {
         changeVideoMode(m_screen->w, m_screen->h, !m_fullscreen);
     }
 }
@@ -172,6 +214,11 @@ void VideoAgent::receiveString(const StringMsg *msg)
         const bool fullscreen = OptionAgent::instance()->getBool("fullscreen", false);
         if (fullscreen != m_fullscreen) {
             toggleFullScreen();
+        }
+    } else if (msg->getName() == "param_changed" && msg->getValue() == "scale") {
+        // Full screen keeps the desktop's size; the window follows at once.
+        if (m_screen && !m_fullscreen) {
+            changeVideoMode(m_screen->w, m_screen->h, false, true);
         }
     } else {
         BaseAgent::receiveString(msg);

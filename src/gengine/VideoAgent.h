@@ -4,12 +4,16 @@
 // Agent "30video": owns the display. It keeps a software drawing surface of
 // the logical size the current state asks for ("screen_width",
 // "screen_height"), in the display's pixel format, lets every registered
-// drawable paint on it each frame, stretches it onto the fixed 320x240
-// display and flips. Drawables must take the surface from drawOn and never
-// keep it: a size change replaces it. The display surface belongs to SDL.
+// drawable paint on it each frame, stretches what changed onto the display
+// and shows it. The display is a window of 320x240 times the whole "scale"
+// (by default the largest that fits the desktop), or in full screen the
+// desktop at its own resolution with the picture kept 4:3 and centred on
+// black. Drawables must take the surface from drawOn and never keep it: a
+// size change replaces it. The display surface belongs to SDL.
 
 #include "gengine/BaseAgent.h"
 #include "gengine/MultiDrawer.h"
+#include "gengine/Stretcher.h"
 
 #include "SDL.h"
 
@@ -25,6 +29,10 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
         SDL_Surface *m_screen;
         SDL_Surface *m_display;
         bool m_fullscreen;
+        int m_desktopW;
+        int m_desktopH;
+        SDL_Rect m_picture;
+        Stretcher m_stretcher;
     protected:
         virtual void ownInit();
         virtual void ownUpdate();
@@ -45,9 +53,13 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
         SDL_Surface *getSurface() const { return m_screen; }
         SDL_Surface *getDisplay() const { return m_display; }
         bool isFullScreen() const { return m_fullscreen; }
+        /** Where the logical picture lies on the display. */
+        const SDL_Rect &getPicture() const { return m_picture; }
+        /** The window's scale: "scale" when it is usable, else the one that fits the desktop. */
+        int getWindowScale() const;
         void toggleFullScreen();
     private:
-        void changeVideoMode(int width, int height, bool fullscreen);
+        void changeVideoMode(int width, int height, bool fullscreen, bool reopen = false);
         void setDisplayMode(bool fullscreen);
 };
 

@@ -1,5 +1,6 @@
 #include "level/Anim.h"
 
+#include "effect/EffectDisintegrate.h"
 #include "effect/EffectInvisible.h"
 #include "effect/EffectMirror.h"
 #include "effect/EffectNone.h"
@@ -15,6 +16,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -55,7 +57,7 @@ bool useCache()
 }
 
 Anim::Anim()
-    : m_effect(new EffectNone()), m_viewShift(0, 0), m_animPhase(0), m_run(false),
+    : m_effect(new EffectNone()), m_crumbling(false), m_viewShift(0, 0), m_animPhase(0), m_run(false),
       m_specialAnimPhase(0)
 {
 }
@@ -89,6 +91,7 @@ void Anim::changeEffect(ViewEffect *effect)
                 .addValue("specialAnimName", m_specialAnimName));
     }
     m_effect.reset(effect);
+    m_crumbling = std::strcmp(effect->getName(), EffectDisintegrate::NAME) == 0;
 }
 
 void Anim::setEffect(const std::string &name)
@@ -109,6 +112,7 @@ void Anim::setEffect(const std::string &name)
         return;
     }
     m_effect.reset(effect);
+    m_crumbling = false;
 }
 
 void Anim::addPhase(const std::string &name, int lookDir)

@@ -8,6 +8,7 @@
 // model is removed once it has disintegrated) and the picture counts (moves
 // are paced by them). The set always holds one effect and owns its pictures.
 
+#include "effect/ViewEffect.h"
 #include "gengine/NoCopy.h"
 #include "gengine/V2.h"
 
@@ -19,7 +20,6 @@
 #include <vector>
 
 class Path;
-class ViewEffect;
 
 class Anim : public NoCopy {
     private:
@@ -30,6 +30,8 @@ class Anim : public NoCopy {
         typedef std::map<std::string, std::vector<Frame>> t_frames;
 
         std::unique_ptr<ViewEffect> m_effect;
+        /** The effect is the crumbling of a dead fish; asked every round of every model. */
+        bool m_crumbling;
         V2 m_viewShift;
         t_frames m_frames[2];
         std::string m_animName;
@@ -47,6 +49,8 @@ class Anim : public NoCopy {
         ~Anim();
 
         ViewEffect *getEffect() const { return m_effect.get(); }
+        /** The model has crumbled away: its effect is the disintegration, and it is over. */
+        bool isCrumbled() const { return m_crumbling && m_effect->isDisintegrated(); }
         /** Takes ownership of the new effect; throws LogicException "new_effect is NULL" for null. */
         void changeEffect(ViewEffect *effect);
         /**

@@ -11,7 +11,7 @@ Cube::Cube(const V2 &loc, eWeight weight, eWeight power, bool alive, Shape *shap
     : m_index(-1), m_busy(false), m_loc(loc), m_alive(alive), m_out(false),
       m_weight(weight), m_power(power), m_lookLeft(true), m_lost(false),
       m_shape(shape), m_anim(new Anim()), m_rules(), m_goal(Goal::noGoal()),
-      m_outDir(Dir::DIR_NO), m_outCapacity(0), m_dialogs(nullptr)
+      m_outDir(Dir::DIR_NO), m_outCapacity(0), m_dialogs(nullptr), m_changes(0)
 {
     m_rules.reset(new Rules(this));
 }
@@ -43,6 +43,7 @@ void Cube::change_remove()
     m_loc = V2(-1000, -1000);
     m_lost = true;
     m_weight = NONE;
+    ++m_changes;
 }
 
 void Cube::change_goOut()
@@ -54,6 +55,7 @@ void Cube::change_goOut()
 void Cube::change_die()
 {
     m_alive = false;
+    ++m_changes;
     m_anim->changeEffect(new EffectDisintegrate());
 }
 
@@ -69,12 +71,14 @@ void Cube::change_setOutDir(Dir::eDir outDir, int capacity, eWeight weight)
     m_outDir = outDir;
     m_outCapacity = capacity;
     m_weight = weight;
+    ++m_changes;
 }
 
 void Cube::change_restore()
 {
     m_rules->change_restoreDir();
     m_lost = false;
+    ++m_changes;
 }
 
 void Cube::decOutCapacity()
@@ -83,6 +87,7 @@ void Cube::decOutCapacity()
         return;
     }
     --m_outCapacity;
+    ++m_changes;
     if (m_outCapacity == 0) {
         m_outCapacity = -1;
         m_outDir = Dir::DIR_NO;

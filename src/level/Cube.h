@@ -45,6 +45,8 @@ class Cube : public NoCopy {
         Dir::eDir m_outDir;
         int m_outCapacity;
         const RoomHost *m_dialogs;
+        /** Counts the changes of place, look, life, leaving, weight and output, so a search sees who changed. */
+        unsigned m_changes;
         // A room copy reads and writes the changing fields directly.
         friend class RoomState;
     public:
@@ -70,6 +72,8 @@ class Cube : public NoCopy {
         void setGoal(const Goal &goal) { m_goal = goal; }
         Dir::eDir getOutDir() const { return m_outDir; }
         int getOutCapacity() const { return m_outCapacity; }
+        /** Grows with every change of the model's place, look side, life, leaving, weight or output. */
+        unsigned getChanges() const { return m_changes; }
         /** The dialogs asked whether this model talks; null for none. */
         void takeDialogs(const RoomHost *dialogs) { m_dialogs = dialogs; }
         bool isTalking() const;
@@ -78,12 +82,12 @@ class Cube : public NoCopy {
         virtual std::string toString() const;
 
         /** Only the rules call this, with the model unmasked. */
-        void change_setLoc(const V2 &loc) { m_loc = loc; }
+        void change_setLoc(const V2 &loc) { m_loc = loc; ++m_changes; }
         /** Nothing can push a model on its way out. */
-        void change_goingOut() { m_weight = FIXED; }
+        void change_goingOut() { m_weight = FIXED; ++m_changes; }
         void change_remove();
         void change_goOut();
-        void change_turnSide() { m_lookLeft = !m_lookLeft; }
+        void change_turnSide() { m_lookLeft = !m_lookLeft; ++m_changes; }
         /** Dead now; it stays a dead item until its disintegration effect is over. */
         void change_die();
         /**

@@ -3,7 +3,9 @@
 #include "level/Controls.h"
 #include "level/DescFinder.h"
 #include "level/LevelCountdown.h"
+#include "level/HintDecor.h"
 #include "level/LevelFile.h"
+#include "level/LevelHint.h"
 #include "level/LevelInput.h"
 #include "level/LevelLoading.h"
 #include "level/LevelNotice.h"
@@ -48,7 +50,7 @@ Level::Level(const std::string &codename, const Path &datafile, int depth)
       m_restartCounter(1), m_undoSteps(0), m_unsavedPush(false),
       m_roomView(new MultiDrawer()), m_statusDisplay(new StatusDisplay()),
       m_deathNotice(new LevelNotice(LevelNotice::PLACE_BOTTOM)),
-      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false),
+      m_notice(new LevelNotice(LevelNotice::PLACE_TOP)), m_deathNoted(false), m_hint(new LevelHint()),
       m_introduced(false)
 {
     takeHandler(new LevelInput(this));
@@ -93,6 +95,9 @@ void Level::ownInitState()
         m_countdown->getStatus()->setStartFailed();
         throw;
     }
+    if (hasRoom()) {
+        m_hint->takeStart(*getRoom());
+    }
     introduce();
 }
 
@@ -129,6 +134,7 @@ void Level::ownUpdateState()
         m_levelScript->doString("script_update()");
         m_levelScript->satisfyPlan();
     }
+    updateHint();
     m_lock->decrease();
     if (m_countdown->countDown(this)) {
         finishLevel();
@@ -166,6 +172,7 @@ void Level::ownResumeState()
 
 void Level::ownCleanState()
 {
+    m_hint->clear();
     m_roomView->removeAll();
     m_levelScript->cleanRoom();
 }
@@ -265,7 +272,7 @@ void Level::undoStep()
 void Level::finishLevel()
 {
     if (m_countdown->isFinished()) {
-        m_countdown->saveSolution();
+        m_countdown->saveSolution(m_hint->getHintsUsed());
         GameState *poster = m_countdown->createPoster();
         if (poster) {
             changeState(poster);
@@ -288,6 +295,7 @@ void Level::createRoom(int w, int h, const std::string &picture)
     View *view = new View(room.get(), picture);
     room->takeMedia(view);
     view->addDecor(new StepDecor(room->getControls()));
+    view->addDecor(new HintDecor(m_hint.get(), room.get()));
     m_roomView->removeAll();
     m_levelScript->takeRoom(room.release(), view);
     m_roomView->acceptDrawer(view);
@@ -346,6 +354,8 @@ bool Level::action_restart(int increment)
 {
     if (increment > 0) {
         m_undoSteps = 0;
+        // A new attempt: the solution it may end in owes nothing to earlier hints.
+        m_hint->resetHintsUsed();
     }
     ownCleanState();
     m_restartCounter += increment;
@@ -524,6 +534,55 @@ void Level::finishUndo()
         action_restart(0);
         m_levelScript->doString("script_loadFinalUndo()");
         m_undoSteps = 0;
+    }
+}
+
+void Level::action_undoTo(long long length)
+{
+    if (!hasRoom() || isShowing() || length < 0) {
+        return;
+    }
+    m_undoSteps = 1;
+    m_levelScript->interruptPlan();
+    m_countdown->reset();
+    // Each step restores the undo point before the current one; the points
+    // are one per position the room rested in, so the target is among them.
+    while (hasRoom() && static_cast<long long>(getRoom()->getMoves().size()) > length) {
+        const std::string before = getRoom()->getMoves();
+        undoStep();
+        if (!hasRoom() || getRoom()->getMoves() == before) {
+            break;
+        }
+    }
+    finishUndo();
+}
+
+bool Level::action_hint()
+{
+    if (!hasRoom() || isBusy()) {
+        return false;
+    }
+    return m_hint->ask(*getRoom());
+}
+
+bool Level::cancelHint()
+{
+    if (!m_hint->isSearching()) {
+        return false;
+    }
+    m_hint->cancel();
+    return true;
+}
+
+void Level::updateHint()
+{
+    if (!hasRoom()) {
+        return;
+    }
+    const bool watch = !isBusy() && OptionAgent::instance()->getBool("warn_stuck", true);
+    if (m_hint->update(*getRoom(), watch)) {
+        LOG_INFO(InfoText("no way out from here").addValue("moves", getRoom()->getMoves()));
+        m_levelScript->doString("if script_stuck then script_stuck() end");
     }
 }
 

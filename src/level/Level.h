@@ -25,6 +25,7 @@ class Command;
 class CommandQueue;
 class DescFinder;
 class LevelCountdown;
+class LevelHint;
 class LevelLoading;
 class LevelNotice;
 class LevelScript;
@@ -54,6 +55,7 @@ class Level : public GameState, public CountAdvisor {
         std::unique_ptr<LevelNotice> m_deathNotice;
         std::unique_ptr<LevelNotice> m_notice;
         bool m_deathNoted;
+        std::unique_ptr<LevelHint> m_hint;
         bool m_introduced;
 
         void nextAction();
@@ -63,6 +65,7 @@ class Level : public GameState, public CountAdvisor {
         void saveUndo(const std::string &moves);
         void undoStep();
         void finishLevel();
+        void updateHint();
         void noteDeath();
         void introduce();
         void prepareScreen();
@@ -116,6 +119,17 @@ class Level : public GameState, public CountAdvisor {
         void action_undo(int steps);
         /** Ends an undo in progress: a silent restart into the state reached. */
         void finishUndo();
+        /**
+         * Undoes step by step until the moves are at most length long (a
+         * prefix of the moves, so a position that came before), then ends
+         * the undo.
+         */
+        void action_undoTo(long long length);
+        /** Asks for a hint from the room's position; the answer shows when it is found. */
+        bool action_hint();
+        /** Stops a hint search; false when none was running. */
+        bool cancelHint();
+        const LevelHint *getHint() const { return m_hint.get(); }
         /** A show, a replay or an undo is running; the player's keys wait. */
         bool isBusy() const;
         bool hasRoom() const;

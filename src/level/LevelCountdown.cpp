@@ -59,13 +59,13 @@ bool LevelCountdown::isWrong() const
     return room->cannotMove() && !room->isSolved();
 }
 
-void LevelCountdown::saveSolution()
+void LevelCountdown::saveSolution(int hints)
 {
     if (!m_status) {
         throw LogicException(InfoText("level status is NULL"));
     }
     m_status->setComplete();
-    m_status->writeSolvedMoves(m_access->room()->getControls()->getMoves());
+    m_status->writeSolvedMoves(m_access->room()->getControls()->getMoves(), hints);
 }
 
 GameState *LevelCountdown::createPoster() const

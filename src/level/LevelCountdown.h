@@ -28,8 +28,8 @@ class LevelCountdown : public NoCopy {
         bool countDown(const CountAdvisor *advisor);
         bool isFinished() const;
         bool isWrong() const;
-        /** Marks the status complete and offers it the room's moves. */
-        void saveSolution();
+        /** Marks the status complete and offers it the room's moves, found with that many hints. */
+        void saveSolution(int hints);
         /** The status's poster state (owned by the caller), or null. */
         GameState *createPoster() const;
         int getCount() const { return m_count; }

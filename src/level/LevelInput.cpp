@@ -1,6 +1,7 @@
 #include "level/LevelInput.h"
 
 #include "level/Level.h"
+#include "level/LevelHint.h"
 #include "level/Room.h"
 
 #include "gengine/MouseStroke.h"
@@ -19,6 +20,14 @@ LevelInput::LevelInput(Level *level)
     registerKey(KeyStroke(SDLK_PLUS, KMOD_NONE), KEY_REDO, "redo");
     registerKey(KeyStroke(SDLK_EQUALS, KMOD_NONE), KEY_REDO, "redo");
     registerKey(KeyStroke(SDLK_KP_PLUS, KMOD_NONE), KEY_REDO, "redo");
+    registerKey(KeyStroke(SDLK_h, KMOD_NONE), KEY_HINT, "hint");
+}
+
+void LevelInput::quitState()
+{
+    if (!m_level->cancelHint()) {
+        GameInput::quitState();
+    }
 }
 
 void LevelInput::specKey(int keyIndex)
@@ -50,8 +59,16 @@ void LevelInput::specKey(int keyIndex)
         }
         case KEY_UNDO:
             if (!m_level->isShowing()) {
-                m_level->action_undo(1);
+                const long long target = m_level->getHint()->undoTarget();
+                if (target >= 0) {
+                    m_level->action_undoTo(target);
+                } else {
+                    m_level->action_undo(1);
+                }
             }
+            break;
+        case KEY_HINT:
+            m_level->action_hint();
             break;
         case KEY_REDO:
             if (!m_level->isShowing()) {

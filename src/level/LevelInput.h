@@ -3,7 +3,8 @@
 
 // The keys of a level: switch fish, save, load, restart, the step display,
 // undo and redo (held down they keep stepping; releasing them ends the
-// undo). Other keys go to the room's fish controls, and a left click
+// undo; after a "no way out" hint undo goes back to where the hint
+// points), and the hint. Other keys go to the room's fish controls, and a left click
 // selects the fish under the pointer.
 
 #include "plan/GameInput.h"
@@ -19,12 +20,15 @@ class LevelInput : public GameInput {
             KEY_RESTART,
             KEY_SHOW_STEPS,
             KEY_UNDO,
-            KEY_REDO
+            KEY_REDO,
+            KEY_HINT
         };
         Level *m_level;
     protected:
         virtual void specKey(int keyIndex);
         virtual void specStroke(const KeyStroke &stroke);
+        /** Escape stops a hint search first; only with none running it leaves the level. */
+        virtual void quitState() override;
     public:
         explicit LevelInput(Level *level);
         virtual void keyUpEvent(const KeyStroke &stroke);

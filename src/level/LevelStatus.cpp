@@ -27,6 +27,16 @@ int script_status_readMoves(lua_State *L)
     });
 }
 
+/** The hint count of a solution file: any number, held to 0 .. 1000000000; anything else is 0. */
+int script_status_readHints(lua_State *L)
+{
+    const lua_Number raw = lua_isnumber(L, 1) ? lua_tonumber(L, 1) : 0;
+    const int hints = raw >= 1e9 ? 1000000000 : raw >= 1 ? static_cast<int>(raw) : 0;
+    LevelStatus *status = static_cast<LevelStatus *>(getLeader(L));
+    status->readHints(hints);
+    return 0;
+}
+
 std::string solvedFile(const std::string &codename)
 {
     return "solved/" + codename + ".lua";
@@ -36,9 +46,10 @@ std::string solvedFile(const std::string &codename)
 
 LevelStatus::LevelStatus()
     : m_complete(false), m_wasRunning(false), m_startFailed(false), m_storedValid(true),
-      m_bestMoves(-1)
+      m_savedHints(0), m_bestMoves(-1)
 {
     registerFunc("status_readMoves", script_status_readMoves);
+    registerFunc("status_readHints", script_status_readHints);
 }
 
 void LevelStatus::prepareRun(const std::string &codename, const std::string &poster,
@@ -57,15 +68,17 @@ void LevelStatus::prepareRun(const std::string &codename, const std::string &pos
 std::string LevelStatus::readSolvedMoves()
 {
     m_savedMoves.clear();
+    m_savedHints = 0;
     if (!LevelFile::isSafeCodename(m_codename)) {
         return m_savedMoves;
     }
     try {
         Path file = Path::dataReadPath(solvedFile(m_codename));
         if (file.exists()) {
-            doString("saved_moves=nil");
+            doString("saved_moves=nil saved_hints=nil");
             doFile(file);
             doString("status_readMoves(saved_moves)");
+            doString("status_readHints(saved_hints)");
         }
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText(e.what()));
@@ -112,12 +125,16 @@ bool LevelStatus::checkStoredSolution(const std::string &codename, const Path &d
     return true;
 }
 
-std::string LevelStatus::solutionText(const std::string &moves)
+std::string LevelStatus::solutionText(const std::string &moves, int hints)
 {
-    return "\nsaved_moves = '" + LevelFile::escapeLua(moves, '\'') + "'\n";
+    std::string text = "\nsaved_moves = '" + LevelFile::escapeLua(moves, '\'') + "'\n";
+    if (hints > 0) {
+        text += "saved_hints = " + std::to_string(hints) + "\n";
+    }
+    return text;
 }
 
-void LevelStatus::writeSolvedMoves(const std::string &moves)
+void LevelStatus::writeSolvedMoves(const std::string &moves, int hints)
 {
     std::string old = m_storedValid ? readSolvedMoves() : "";
     if (!old.empty() && moves.size() >= old.size()) {
@@ -142,7 +159,7 @@ void LevelStatus::writeSolvedMoves(const std::string &moves)
             LOG_WARNING(InfoText("broken solution kept aside")
                     .addValue("file", file.getNative()).addValue("bad", bad));
         }
-        FileSys::replaceFile(file.getNative(), solutionText(moves));
+        FileSys::replaceFile(file.getNative(), solutionText(moves, hints));
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText("cannot save solution")
                 .addValue("file", file.getNative())

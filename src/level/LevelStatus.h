@@ -26,6 +26,7 @@ class LevelStatus : public Scripter {
         std::string m_codename;
         std::string m_poster;
         std::string m_savedMoves;
+        int m_savedHints;
         int m_bestMoves;
         std::string m_bestAuthor;
 
@@ -52,11 +53,14 @@ class LevelStatus : public Scripter {
         /** The stored solution, or "" when there is none or it cannot be read (logged). */
         std::string readSolvedMoves();
         /**
-         * Stores moves when there is no solution yet, the stored one is not
-         * valid (it is kept as CODENAME.lua.bad first), or they are shorter;
-         * failures are logged.
+         * Stores moves, with the number of hints asked on the way to them,
+         * when there is no solution yet, the stored one is not valid (it is
+         * kept as CODENAME.lua.bad first), or they are shorter; failures are
+         * logged.
          */
-        void writeSolvedMoves(const std::string &moves);
+        void writeSolvedMoves(const std::string &moves, int hints = 0);
+        /** The hints asked for the solution readSolvedMoves read last; 0 when none were. */
+        int getSavedHints() const { return m_savedHints; }
         /** Whether the stored solution file, if any, was found to solve the level (the map checks it). */
         void setStoredValid(bool valid) { m_storedValid = valid; }
         /** +1 better than the best known (or none known), 0 as good, -1 worse. */
@@ -65,6 +69,7 @@ class LevelStatus : public Scripter {
         GameState *createPoster() const;
 
         void readMoves(const std::string &moves) { m_savedMoves = moves; }
+        void readHints(int hints) { m_savedHints = hints; }
 
         static void setDemoMaker(DemoMaker maker) { s_demoMaker = maker; }
         /** A new demo state for the script, or null when no maker was set. */
@@ -76,8 +81,11 @@ class LevelStatus : public Scripter {
          * file and the reason.
          */
         static bool checkStoredSolution(const std::string &codename, const Path &datafile);
-        /** The exact content of a solution file for moves. */
-        static std::string solutionText(const std::string &moves);
+        /**
+         * The exact content of a solution file for moves; a solution found
+         * with hints adds a line "saved_hints = N".
+         */
+        static std::string solutionText(const std::string &moves, int hints = 0);
 };
 
 #endif

@@ -238,14 +238,19 @@ void Room::killModel(Cube *model)
     }
 }
 
+void Room::noteRound()
+{
+    if (m_media) {
+        m_media->noteNewRound(m_lock ? m_lock->getLocked() : 0);
+    }
+}
+
 void Room::finishRound(bool animate)
 {
     if (animate) {
         m_controls->lockPhases();
     }
-    if (m_media) {
-        m_media->noteNewRound(m_lock ? m_lock->getLocked() : 0);
-    }
+    noteRound();
     for (const std::unique_ptr<Cube> &model : m_models) {
         model->getRules()->freeOldPos();
     }
@@ -307,11 +312,12 @@ bool Room::tryMoveAtRest(char symbol)
 bool Room::settle()
 {
     for (int i = settleLimit(); i > 0; --i) {
-        const bool busy = beginFall(false);
-        finishRound(false);
-        if (!busy) {
+        if (!beginFall(false)) {
+            // A quiet round leaves every model where it is: no old cells to free.
+            noteRound();
             return true;
         }
+        finishRound(false);
     }
     return false;
 }

@@ -55,6 +55,8 @@ class Room {
         void playSound(const std::string &name, int volume);
         void killPlan();
         void ensurePhases(int phases);
+        /** Tells the media a round ended. */
+        void noteRound();
         int settleLimit() const;
     public:
         /**

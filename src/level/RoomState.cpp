@@ -112,6 +112,7 @@ void RoomState::applyModel(Cube *cube, const ModelState &state)
     cube->m_weight = state.weight;
     cube->m_outDir = state.outDir;
     cube->m_outCapacity = state.outCapacity;
+    ++cube->m_changes;
     restoreEffect(cube->m_anim.get(), state.effect);
     rules->m_dir = state.dir;
     rules->m_touchDir = state.touchDir;

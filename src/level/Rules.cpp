@@ -176,7 +176,7 @@ bool Rules::isHeavier(Cube::eWeight power) const
 void Rules::changeState()
 {
     m_dir = Dir::DIR_NO;
-    if (!m_model->isLost() && m_model->getAnim()->getEffect()->isDisintegrated()) {
+    if (!m_model->isLost() && m_model->getAnim()->isCrumbled()) {
         m_mask->unmask();
         m_model->change_remove();
     }

@@ -31,80 +31,22 @@ int bitsFor(uint64_t range)
 }
 
 /**
- * Packs little-endian bit fields of at most 32 bits into a key, four bytes
- * at a time; every byte of the key is written, so it needs no clearing.
+ * Keys are little-endian bit fields. Every buffer a key is written to or
+ * read from has KEY_SLACK bytes after it, so fields move eight bytes at a time.
  */
-class BitWriter {
-    private:
-        uint8_t *m_out;
-        uint64_t m_word;
-        int m_used;
-    public:
-        explicit BitWriter(uint8_t *key) : m_out(key), m_word(0), m_used(0) {}
-        void put(uint32_t value, int bits)
-        {
-            m_word |= static_cast<uint64_t>(value) << m_used;
-            m_used += bits;
-            if (m_used >= 32) {
-                const uint32_t low = static_cast<uint32_t>(m_word);
-                std::memcpy(m_out, &low, 4);
-                m_out += 4;
-                m_word >>= 32;
-                m_used -= 32;
-            }
-        }
-        /** A field of up to 64 bits, as two of at most 32. */
-        void putWide(uint64_t value, int bits)
-        {
-            if (bits <= 32) {
-                put(static_cast<uint32_t>(value), bits);
-            } else {
-                put(static_cast<uint32_t>(value), 32);
-                put(static_cast<uint32_t>(value >> 32), bits - 32);
-            }
-        }
-        void finish()
-        {
-            for (; m_used > 0; m_used -= 8) {
-                *m_out++ = static_cast<uint8_t>(m_word);
-                m_word >>= 8;
-            }
-        }
-};
+const size_t KEY_SLACK = 16;
 
-class BitReader {
-    private:
-        const uint8_t *m_in;
-        const uint8_t *m_end;
-        uint64_t m_word;
-        int m_have;
-    public:
-        BitReader(const uint8_t *key, int size) : m_in(key), m_end(key + size), m_word(0), m_have(0) {}
-        uint32_t get(int bits)
-        {
-            if (m_have < bits) {
-                uint32_t next = 0;
-                const long left = m_end - m_in;
-                const size_t take = left < 4 ? static_cast<size_t>(left) : 4;
-                std::memcpy(&next, m_in, take);
-                m_in += take;
-                m_word |= static_cast<uint64_t>(next) << m_have;
-                m_have += 32;
-            }
-            const uint32_t value = static_cast<uint32_t>(m_word & ((1ULL << bits) - 1));
-            m_word >>= bits;
-            m_have -= bits;
-            return value;
-        }
-        uint64_t getWide(int bits)
-        {
-            if (bits <= 32) {
-                return get(bits);
-            }
-            const uint64_t low = get(32);
-            return low | static_cast<uint64_t>(get(bits - 32)) << 32;
-        }
-};
+uint64_t readField(const uint8_t *key, int offset, int bits)
+{
+    uint64_t word;
+    std::memcpy(&word, key + (offset >> 3), 8);
+    const int shift = offset & 7;
+    uint64_t value = word >> shift;
+    if (shift + bits > 64) {
+        value |= static_cast<uint64_t>(key[(offset >> 3) + 8]) << (64 - shift);
+    }
+    return bits >= 64 ? value : value & ((1ULL << bits) - 1);
+}
 
 bool hasUnit(const Controls *controls, const Cube *model)
 {
@@ -220,6 +162,7 @@ void Solver::classify()
             throw LayoutException(InfoText("room too large to search")
                     .addValue("model", model->toString()));
         }
+        part.offset = m_keyBits;
         m_keyBits += part.bits;
         m_parts.push_back(part);
         m_changing.push_back(i);
@@ -249,25 +192,35 @@ void Solver::classify()
 
 bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) const
 {
-    // Only a key with no bits at all leaves its one byte unwritten.
-    key[m_keyBytes - 1] = 0;
-    BitWriter writer(key);
-    const uint64_t *parent = worker.parentFields.data();
+    uint8_t *out = key;
+    uint64_t word = 0;
+    int used = 0;
     const Cube *const *models = worker.partModels.data();
+    const uint64_t *parent = worker.parentFields.data();
+    const unsigned *seen = worker.seen.data();
     for (const KeyPart &part : m_parts) {
         const Cube *model = *models++;
-        // What cannot change in play is checked, not stored: a search that
-        // meets it changed would store two states under one key.
-        if (model->isAlive() != part.alive || (!part.turns && model->isLeft() != part.lookLeft)
-                || (!model->isLost() && model->isOut())) {
-            throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
+        if (touched && model->getChanges() == *seen++) {
+            // Not changed since the parent was put back: the parent's field.
+            const uint64_t field = *parent++;
+            word |= field << used;
+            if (used + part.bits >= 64) {
+                std::memcpy(out, &word, 8);
+                out += 8;
+                word = used ? field >> (64 - used) : 0;
+                used += part.bits - 64;
+            } else {
+                used += part.bits;
+            }
+            continue;
         }
+        const bool lost = model->isLost();
         uint64_t field;
-        if (model->isLost()) {
+        if (lost) {
             field = model->isOut() ? part.codeOut : part.codeGone;
         } else {
             // Unsigned: a place left of or above the box wraps far beyond it.
-            const V2 loc = model->getLoc();
+            const V2 &loc = model->getLoc();
             const uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(loc.getX()) - part.xMin);
             const uint64_t y = static_cast<uint64_t>(static_cast<int64_t>(loc.getY()) - part.yMin);
             if (x >= static_cast<uint64_t>(part.boxW) || y >= static_cast<uint64_t>(part.boxH)) {
@@ -295,28 +248,43 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
             field |= (static_cast<uint64_t>(model->getWeight())
                     | static_cast<uint64_t>(model->getOutDir()) << 2
                     | static_cast<uint64_t>(capacity + 1) << 5) << shift;
-        } else if (model->getWeight() != (model->isLost() ? Cube::NONE : part.weight)) {
-            throw LogicException(InfoText("model weight outside its key").addValue("model", model->toString()));
         }
-        writer.putWide(field, part.bits);
-        if (touched) {
-            if (*parent != field) {
+        // What cannot change in play is checked, not stored: a search that
+        // met it changed would store two states under one key. A model whose
+        // field is its parent's has not changed: a death is cut before its
+        // key is made, and a weight changes only with leaving or an output.
+        if (!touched || *parent != field) {
+            if ((model->isAlive() != part.alive) | (model->isOut() & !lost)
+                    | (!part.turns & (model->isLeft() != part.lookLeft))
+                    | (!part.output & (model->getWeight() != (lost ? Cube::NONE : part.weight)))) {
+                throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
+            }
+            if (touched) {
                 touched->push_back(part.model);
             }
-            ++parent;
+        }
+        ++parent;
+        word |= field << used;
+        if (used + part.bits >= 64) {
+            std::memcpy(out, &word, 8);
+            out += 8;
+            word = used ? field >> (64 - used) : 0;
+            used += part.bits - 64;
+        } else {
+            used += part.bits;
         }
     }
-    writer.finish();
+    // The bits after the last field are zero up to the key's end.
+    std::memcpy(out, &word, 8);
     return true;
 }
 
 void Solver::decode(Worker &worker, const uint8_t *key) const
 {
-    BitReader reader(key, m_keyBytes);
     uint64_t *parent = worker.parentFields.data();
     for (const KeyPart &part : m_parts) {
         RoomState::ModelState &state = worker.scratch.changeModel(part.model);
-        const uint64_t field = reader.getWide(part.bits);
+        const uint64_t field = readField(key, part.offset, part.bits);
         *parent++ = field;
         const uint64_t code = field & lowBits(part.codeBits);
         int shift = part.codeBits;
@@ -368,7 +336,9 @@ uint64_t Solver::hashKey(const uint8_t *key) const
         hash ^= hash >> 32;
     }
     uint64_t rest = 0;
-    std::memcpy(&rest, key + i, m_keyBytes - i);
+    for (int shift = 0; i < m_keyBytes; ++i, shift += 8) {
+        rest |= static_cast<uint64_t>(key[i]) << shift;
+    }
     hash = (hash ^ rest) * 0xc4ceb9fe1a85ec53ULL;
     hash ^= hash >> 29;
     return hash;
@@ -432,7 +402,7 @@ uint32_t Solver::insert(const uint8_t *key, uint64_t hash, bool *added)
     }
     const uint32_t state = m_stored;
     if (state % BLOCK == 0) {
-        m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes]);
+        m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes + KEY_SLACK]());
     }
     std::memcpy(m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes,
             key, m_keyBytes);
@@ -508,6 +478,10 @@ void Solver::expand(Worker &worker, const uint8_t *key) const
         if (!placed) {
             worker.scratch.applyAtRest(room, *restore);
             placed = true;
+            // Every part is the parent's now; a model that changes from here on counts it.
+            for (size_t i = 0; i < worker.seen.size(); ++i) {
+                worker.seen[i] = worker.partModels[i]->getChanges();
+            }
         }
         try {
             if (!room.tryMoveAtRest(m_symbols[symbol])) {
@@ -531,10 +505,11 @@ void Solver::expand(Worker &worker, const uint8_t *key) const
             continue;
         }
         const size_t at = worker.keys.size();
-        worker.keys.resize(at + m_keyBytes);
+        worker.keys.resize(at + m_keyBytes + KEY_SLACK);
         worker.touched.clear();
-        if (!encode(worker, worker.keys.data() + at, &worker.touched)) {
-            worker.keys.resize(at);
+        const bool encoded = encode(worker, worker.keys.data() + at, &worker.touched);
+        worker.keys.resize(encoded ? at + m_keyBytes : at);
+        if (!encoded) {
             continue;
         }
         restore = &worker.touched;
@@ -581,6 +556,7 @@ std::string Solver::movesOf(uint32_t state, const std::vector<uint8_t> *skip)
     // it, and with the first symbol that does: the order the search found it in.
     Worker &worker = *m_workers[0];
     std::vector<uint8_t> target(keyOf(state), keyOf(state) + m_keyBytes);
+    target.resize(m_keyBytes + KEY_SLACK);
     std::string moves;
     for (int depth = depthOf(state); depth > 0; --depth) {
         bool found = false;
@@ -594,7 +570,7 @@ std::string Solver::movesOf(uint32_t state, const std::vector<uint8_t> *skip)
             for (size_t i = 0; i < worker.children.size(); ++i) {
                 if (std::memcmp(worker.keys.data() + i * m_keyBytes, target.data(), m_keyBytes) == 0) {
                     moves += m_symbols[worker.children[i].symbol];
-                    target.assign(keyOf(parent), keyOf(parent) + m_keyBytes);
+                    std::memcpy(target.data(), keyOf(parent), m_keyBytes);
                     found = true;
                     break;
                 }
@@ -648,6 +624,7 @@ void Solver::prepareWorkers(int threads)
             worker->goalModels.push_back(worker->room->getModel(index));
         }
         worker->parentFields.assign(m_parts.size(), 0);
+        worker->seen.assign(m_parts.size(), 0);
         m_workers.push_back(std::move(worker));
     }
 }
@@ -756,7 +733,7 @@ Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeE
     result.keyBytes = m_keyBytes;
     result.threads = threads;
 
-    std::vector<uint8_t> key(m_keyBytes);
+    std::vector<uint8_t> key(m_keyBytes + KEY_SLACK);
     if (!encode(*m_workers[0], key.data(), nullptr)) {
         throw LogicException(InfoText("model outside its key range"));
     }

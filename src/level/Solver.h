@@ -108,8 +108,9 @@ class Solver {
             int weight;
             bool output;
             int capacityBits;
-            /** The width of the part's whole field. */
+            /** The width of the part's whole field, and where in the key it starts. */
             int bits;
+            int offset;
         };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
@@ -131,6 +132,8 @@ class Solver {
             std::vector<const Cube*> goalModels;
             /** The fields of the last decoded key, one a part. */
             std::vector<uint64_t> parentFields;
+            /** The part models' change counts when the parent was last put back. */
+            std::vector<unsigned> seen;
             std::vector<int> touched;
             bool dirty = false;
             /** The children of the states it expanded, in order, and where each state's end. */
@@ -139,7 +142,7 @@ class Solver {
             std::vector<uint32_t> ends;
         };
         /** States are kept in blocks of BLOCK keys, so memory grows evenly. */
-        static constexpr uint32_t BLOCK = 1u << 16;
+        static constexpr uint32_t BLOCK = 1u << 12;
         static constexpr uint32_t NONE = 0xffffffffu;
         /** A table entry holds a state number + 1 in its low 28 bits. */
         static constexpr uint32_t MAX_STORED = (1u << 28) - 2;

@@ -18,6 +18,9 @@ SolverDrawer::SolverDrawer(LevelStatus *status)
         status->getBestAuthor()};
     Labels labels(Path::dataReadPath("script/labels.lua"));
     std::string text = labels.getFormatted(labelName(own, status->getBestMoves()), args);
+    if (status->getSavedHints() > 0) {
+        text += "\n" + labels.getFormatted("solver_hints", {"", TextTool::toText(status->getSavedHints())});
+    }
 
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};

@@ -133,6 +133,7 @@ const char *const HELP =
     "  fullscreen=<boolean>        Turn fullscreen on/off\n"
     "  lang=<string>               2-letter code (e.g., en, cs, fr, de)\n"
     "  loglevel=<number>           Debug with loglevel 7 (default=6)\n"
+    "  scale=<number>              Window size as a multiple of 320x240 (default: fits the desktop)\n"
     "  show_steps=<boolean>        Show a step counter in levels\n"
     "  sound=<boolean>             Turn sound on/off\n"
     "  sound_frequency=<number>    Sound sample rate (default=44100)\n"
@@ -142,6 +143,7 @@ const char *const HELP =
     "  userdir=<path>              Path to game data\n"
     "  volume_music=<number>       Music volume in percentage\n"
     "  volume_sound=<number>       Sound volume in percentage\n"
+    "  warn_stuck=<boolean>        The fish say when no way out is left (default=true)\n"
     "  worldmap=<string>           Path to the worldmap file\n";
 
 TEST(ProgramCommandLine, HelpAndVersionPrintTheirTextAndSucceed)
@@ -164,9 +166,9 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     dir.write(".tidepool/script/options.lua", "setParam(\"speech\", \"de\")\n");
     ProgramRun run = runProgram(dir, {"lang=cs", "-c"});
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ("cache_images=''\nfullscreen=''\nlang='cs'\nloglevel='6'\nshow_steps=''\n"
+    EXPECT_EQ("cache_images=''\nfullscreen=''\nlang='cs'\nloglevel='6'\nscale=''\nshow_steps=''\n"
               "sound=''\nsound_frequency=''\nspeech='de'\nsubtitles=''\nsystemdir=''\n"
-              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nworldmap=''\n\n",
+              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\nworldmap=''\n\n",
               run.out);
 }
 

@@ -23,15 +23,17 @@ uint32_t channel(unsigned long pixel, unsigned long mask)
 
 }
 
-/** The window's picture; an empty shot when the display or window cannot be read. */
-Shot grabWindow(const std::string &display, const std::string &windowId)
+namespace {
+
+/** The picture of the window, or of the root window when root is set. */
+Shot grab(const std::string &display, const std::string &windowId, bool root)
 {
     Shot shot;
     Display *dpy = XOpenDisplay(display.c_str());
     if (!dpy) {
         return shot;
     }
-    Window window = static_cast<Window>(std::stoul(windowId));
+    Window window = root ? DefaultRootWindow(dpy) : static_cast<Window>(std::stoul(windowId));
     XWindowAttributes attrs;
     if (XGetWindowAttributes(dpy, window, &attrs)) {
         XImage *image = XGetImage(dpy, window, 0, 0, static_cast<unsigned>(attrs.width),
@@ -52,6 +54,19 @@ Shot grabWindow(const std::string &display, const std::string &windowId)
     }
     XCloseDisplay(dpy);
     return shot;
+}
+
+}
+
+/** The window's picture; an empty shot when the display or window cannot be read. */
+Shot grabWindow(const std::string &display, const std::string &windowId)
+{
+    return grab(display, windowId, false);
+}
+
+Shot grabScreen(const std::string &display)
+{
+    return grab(display, "", true);
 }
 
 bool savePpm(const Shot &shot, const std::string &file)

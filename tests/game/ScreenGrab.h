@@ -24,6 +24,9 @@ struct Shot {
 /** The window's picture; an empty shot when the display or window cannot be read. */
 Shot grabWindow(const std::string &display, const std::string &windowId);
 
+/** The whole screen, as a full-screen program shows it; empty when it cannot be read. */
+Shot grabScreen(const std::string &display);
+
 /** Writes the shot as a binary PPM for a person to look at; false when it cannot. */
 bool savePpm(const Shot &shot, const std::string &file);
 

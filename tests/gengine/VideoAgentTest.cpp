@@ -147,6 +147,82 @@ TEST_F(VideoAgentTest, FramePaintsDrawablesInOrderAndStretchesThemOntoTheDisplay
     video->removeDrawer(&red);
 }
 
+TEST_F(VideoAgentTest, ScaleMakesTheWindowAWholeMultipleOfTheBase)
+{
+    // The dummy driver knows no desktop, so an unusable scale falls back to 1.
+    const std::pair<const char *, int> cases[] = {
+        {"1", 1}, {"3", 3}, {"8", 8}, {"0", 1}, {"9", 1}, {"-2", 1}, {"abc", 1}, {"", 1},
+    };
+    for (const auto &c : cases) {
+        start({{"scale", c.first}});
+        EXPECT_EQ(320 * c.second, video->getDisplay()->w) << "scale=" << c.first;
+        EXPECT_EQ(240 * c.second, video->getDisplay()->h) << "scale=" << c.first;
+        EXPECT_EQ(800, video->getSurface()->w) << "scale=" << c.first;
+        core.reset();
+    }
+}
+
+TEST_F(VideoAgentTest, ClicksMapToLogicalPixelsAtAnyScale)
+{
+    start({{"scale", "3"}, {"screen_width", "640"}, {"screen_height", "480"}});
+    EXPECT_FLOAT_EQ(640.0f / 960, DisplayScale::getX());
+    SDL_MouseButtonEvent click;
+    std::memset(&click, 0, sizeof(click));
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button = SDL_BUTTON_LEFT;
+    const int points[][4] = {{0, 0, 0, 0}, {480, 360, 320, 240}, {959, 719, 639, 479}, {2, 2, 1, 1}};
+    for (const auto &p : points) {
+        click.x = static_cast<Uint16>(p[0]);
+        click.y = static_cast<Uint16>(p[1]);
+        EXPECT_EQ(V2(p[2], p[3]), MouseStroke(click).getLoc()) << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(VideoAgentTest, ANewScaleReopensTheWindowAndKeepsTheLogicalSize)
+{
+    start({{"scale", "2"}});
+    EngineCore::options()->setParam("scale", "3");
+    EXPECT_EQ(960, video->getDisplay()->w);
+    EXPECT_EQ(720, video->getDisplay()->h);
+    EXPECT_EQ(800, video->getSurface()->w);
+    EXPECT_EQ(480, video->getSurface()->h);
+    EXPECT_FLOAT_EQ(800.0f / 960, DisplayScale::getX());
+
+    Filler red(0, 0, 800, 480, 255, 0, 0);
+    video->acceptDrawer(&red);
+    core->pack().update();
+    EXPECT_EQ(SDL_MapRGB(video->getDisplay()->format, 255, 0, 0), pixelAt(video->getDisplay(), 959, 719));
+    video->removeDrawer(&red);
+}
+
+TEST_F(VideoAgentTest, AnIdleFrameWritesNothingAndAChangeOnlyTheRowsItTouched)
+{
+    start({{"scale", "2"}, {"screen_width", "320"}, {"screen_height", "240"}});
+    Filler red(0, 0, 320, 240, 255, 0, 0);
+    Filler blue(0, 100, 320, 10, 0, 0, 255);
+    video->acceptDrawer(&red);
+    core->pack().update();
+    SDL_Surface *display = video->getDisplay();
+    const Uint32 redPixel = SDL_MapRGB(display->format, 255, 0, 0);
+    const Uint32 bluePixel = SDL_MapRGB(display->format, 0, 0, 255);
+    ASSERT_EQ(redPixel, pixelAt(display, 5, 5));
+
+    // Marks on rows the next frames do not change must survive them.
+    SDL_Rect mark = {0, 0, 1, 1};
+    SDL_FillRect(display, &mark, 0);
+    core->pack().update();
+    EXPECT_EQ(0u, pixelAt(display, 0, 0));
+
+    video->acceptDrawer(&blue);
+    core->pack().update();
+    EXPECT_EQ(0u, pixelAt(display, 0, 0));
+    EXPECT_EQ(bluePixel, pixelAt(display, 10, 200));
+    EXPECT_EQ(bluePixel, pixelAt(display, 639, 219));
+    EXPECT_EQ(redPixel, pixelAt(display, 10, 220));
+    video->removeDrawer(&blue);
+    video->removeDrawer(&red);
+}
+
 TEST_F(VideoAgentTest, WindowUnlessFullScreenIsAskedFor)
 {
     start();

@@ -94,6 +94,31 @@ TEST_F(LevelParts, SolutionFileHoldsExactBytesAndOnlyShorterOnesReplaceIt)
     EXPECT_EQ(1, status.compareToBest());
 }
 
+TEST_F(LevelParts, HintsUsedForASolutionAreStoredWithIt)
+{
+    LevelStatus status;
+    status.prepareRun("cellar", "", 4, "");
+    const std::string path = userDir() + "/solved/cellar.lua";
+    status.writeSolvedMoves("rrrd", 3);
+    EXPECT_EQ("\nsaved_moves = 'rrrd'\nsaved_hints = 3\n", readFile(path));
+    EXPECT_EQ("rrrd", status.readSolvedMoves());
+    EXPECT_EQ(3, status.getSavedHints());
+    // A shorter solution without hints replaces both.
+    status.writeSolvedMoves("rrd", 0);
+    EXPECT_EQ("\nsaved_moves = 'rrd'\n", readFile(path));
+    EXPECT_EQ("rrd", status.readSolvedMoves());
+    EXPECT_EQ(0, status.getSavedHints());
+    // The count of a hand-made file is any Lua value: only whole counts are taken.
+    struct Case { const char *value; int hints; };
+    const Case cases[] = {{"7", 7}, {"-5", 0}, {"'x'", 0}, {"{}", 0}, {"0/0", 0}, {"1e300", 1000000000},
+                          {"2.9", 2}};
+    for (const Case &c : cases) {
+        writeUser("solved/cellar.lua", std::string("saved_moves = 'rd'\nsaved_hints = ") + c.value + "\n");
+        EXPECT_EQ("rd", status.readSolvedMoves()) << c.value;
+        EXPECT_EQ(c.hints, status.getSavedHints()) << c.value;
+    }
+}
+
 TEST_F(LevelParts, UnreadableSolutionsCountAsNoneAndNamesOutsideTheFolderAreRefused)
 {
     writeUser("solved/broken.lua", "saved_moves = {}\n");

@@ -36,6 +36,7 @@ const char *const LABELS = R"(
 label_text("solver_better", "en", "Better")
 label_text("solver_equals", "en", "As good as %2, %1 moves")
 label_text("solver_worse", "en", "Worse than the %1 moves of %2, far worse")
+label_text("solver_hints", "en", "And %1 hints helped to find it, that is quite a lot")
 )";
 
 // The rack's buttons, in screen pixels (the rack lies at 193, 141).
@@ -211,6 +212,12 @@ TEST_F(PedometerTest, ComparisonLabelFollowsTheBestKnownSolution)
         EXPECT_EQ(WiPara(t.text, font, white).getW(), solver.getW()) << t.text;
         EXPECT_TRUE(solver.isCentered());
     }
+    // A solution found with hints says how many under the comparison.
+    m_status->prepareRun("root", "", 5, "Ann");
+    m_status->writeSolvedMoves("rrr", 12);
+    SolverDrawer helped(m_status.get());
+    EXPECT_EQ(WiPara("Better\nAnd 12 hints helped to find it, that is quite a lot", font, white).getW(),
+            helped.getW());
 }
 
 TEST_F(PedometerTest, ButtonsPlayReplayOrGoBack)

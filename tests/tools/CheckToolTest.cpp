@@ -96,6 +96,17 @@ TEST_F(CheckTool, OptimalFailsALongerReferenceSolution)
         << result.out;
 }
 
+TEST_F(CheckTool, HintsCountTheRestOfAShortestReferenceOnly)
+{
+    writeData(4, "rrrd");
+    toolrun::Result shortest = check("--hints");
+    EXPECT_EQ(0, shortest.status) << shortest.out;
+    writeData(6, "rlrrrd");
+    toolrun::Result longer = check("--hints");
+    EXPECT_EQ(1, longer.status) << longer.out;
+    EXPECT_TRUE(has(longer.out, "FAIL hint after 0 moves: 4 moves to go, not 6\n")) << longer.out;
+}
+
 TEST_F(CheckTool, MissingFilesAndBadCodeNamesFailTheirLevel)
 {
     writeData(4, "rrrd", "branch_addNode('left', '../up', 'levels/left.lua', 30, 30, false)\n"
@@ -139,7 +150,7 @@ TEST_F(CheckTool, HelpDocumentsTheCheckCommand)
 {
     toolrun::Result help = run("check --help");
     EXPECT_EQ(0, help.status);
-    EXPECT_TRUE(has(help.out, "tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal]"));
+    EXPECT_TRUE(has(help.out, "tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal] [--hints]"));
     EXPECT_TRUE(has(help.out, "solutions/CODENAME.txt"));
 }
 

@@ -3,6 +3,7 @@
 #include "Headless.h"
 #include "Solve.h"
 
+#include "level/HintFinder.h"
 #include "level/Level.h"
 #include "level/Room.h"
 #include "level/Solver.h"
@@ -208,7 +209,40 @@ void checkOptimal(Headless &engine, const MapLevel &map, const std::string &file
     }
 }
 
-Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, const Solver::Limits &limits)
+/**
+ * From every prefix of the reference, the hint must count the rest of the
+ * reference, and its next symbol must lead to a position one shorter.
+ */
+void checkHints(Headless &engine, const MapLevel &map, const std::string &file, const std::string &moves,
+        const Solver::Limits &limits, Row *row)
+{
+    std::unique_ptr<Level> level(engine.loadLevel(file, map.codename));
+    HintFinder finder(level->getRoom());
+    for (size_t done = 0; done <= moves.size(); ++done) {
+        const std::string prefix = moves.substr(0, done);
+        const HintFinder::Answer answer = finder.find(prefix, limits);
+        const int rest = static_cast<int>(moves.size() - done);
+        if (answer.verdict != HintFinder::SOLVABLE || answer.remaining != rest) {
+            row->problem = "hint after " + std::to_string(done) + " moves: "
+                + (answer.verdict == HintFinder::SOLVABLE ? std::to_string(answer.remaining) : "no")
+                + " moves to go, not " + std::to_string(rest);
+            return;
+        }
+        if (rest == 0 || answer.next == moves[done]) {
+            // The next prefix is asked anyway.
+            continue;
+        }
+        const HintFinder::Answer after = finder.find(prefix + answer.next, limits);
+        if (after.verdict != HintFinder::SOLVABLE || after.remaining != rest - 1) {
+            row->problem = "hint after " + std::to_string(done) + " moves: "
+                + std::string(1, answer.next) + " is not on a shortest way";
+            return;
+        }
+    }
+}
+
+Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, bool hints,
+        const Solver::Limits &limits)
 {
     Row row;
     row.codename = map.codename;
@@ -244,12 +278,15 @@ Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, const Solver
         row.problem = map.bestMoves < 0 ? "no best solution count" : "best solution count differs";
         return row;
     }
-    if (optimal) {
-        try {
+    try {
+        if (optimal) {
             checkOptimal(engine, map, file, moves.size(), limits, &row);
-        } catch (const std::exception &e) {
-            row.problem = e.what();
         }
+        if (hints && row.problem.empty()) {
+            checkHints(engine, map, file, moves, limits, &row);
+        }
+    } catch (const std::exception &e) {
+        row.problem = e.what();
     }
     return row;
 }
@@ -264,7 +301,7 @@ int usageError(const std::string &text)
 
 const char *Check::usage()
 {
-    return "usage: tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal]\n"
+    return "usage: tidepool-level check [--systemdir DIR] [--worldmap FILE] [--optimal] [--hints]\n"
            "                            [--max-states N] [--max-seconds S]\n"
            "  For every level of the world map script (parameter \"worldmap\",\n"
            "  default script/worldmap.lua): load it, replay its reference solution\n"
@@ -276,6 +313,9 @@ const char *Check::usage()
            "  --worldmap FILE   another world map script, a path in the data directory\n"
            "  --optimal         also require that the solver finds no shorter\n"
            "                    solution within its limits (per level)\n"
+           "  --hints           also require that from every prefix of the reference\n"
+           "                    the hint counts the rest of it and names a next move\n"
+           "                    that keeps the way shortest (limits per position)\n"
            "  --max-states N, --max-seconds S   the solver's limits, as for solve\n"
            "  Exit status: 0 every level passes, 1 some level fails, 2 usage error\n"
            "  or a world map that cannot be read.\n";
@@ -286,6 +326,7 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
     std::string systemdir;
     std::string mapName;
     bool optimal = false;
+    bool hints = false;
     Solver::Limits limits;
     limits.maxStates = Solve::DEFAULT_MAX_STATES;
     limits.maxSeconds = Solve::DEFAULT_MAX_SECONDS;
@@ -293,6 +334,8 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
         const std::string &arg = args[i];
         if (arg == "--optimal") {
             optimal = true;
+        } else if (arg == "--hints") {
+            hints = true;
         } else if (arg == "--systemdir" || arg == "--worldmap" || arg == "--max-states"
                 || arg == "--max-seconds") {
             if (i + 1 >= args.size()) {
@@ -344,7 +387,7 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
         << std::setw(9) << "solver" << "result\n";
     int failed = 0;
     for (const MapLevel &map : levels) {
-        const Row row = checkLevel(engine, map, optimal, limits);
+        const Row row = checkLevel(engine, map, optimal, hints, limits);
         failed += row.problem.empty() ? 0 : 1;
         std::cout << std::left << std::setw(24) << row.codename << std::setw(7) << row.steps
             << std::setw(7) << (map.ending ? "end" : row.best) << std::setw(9) << row.solver

@@ -6,6 +6,7 @@
 #include "gengine/AgentPack.h"
 #include "gengine/BaseException.h"
 #include "gengine/DummySoundAgent.h"
+#include "gengine/InstallDirs.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/ScriptAgent.h"
@@ -27,18 +28,6 @@ bool isDir(const std::string &path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string exeDir()
-{
-    char buffer[4096];
-    ssize_t size = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (size <= 0) {
-        return "";
-    }
-    std::string path(buffer, static_cast<size_t>(size));
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
 /**
@@ -117,9 +106,9 @@ Headless::~Headless()
 
 std::string Headless::defaultSystemDir(const char * /*argv0*/)
 {
-    std::string dir = exeDir();
-    if (!dir.empty() && isDir(dir + "/../share/tidepool")) {
-        return dir + "/../share/tidepool";
+    const std::string installed = InstallDirs::installedData(InstallDirs::programPath());
+    if (!installed.empty()) {
+        return installed;
     }
     if (isDir(TIDEPOOL_INSTALL_DATA)) {
         return TIDEPOOL_INSTALL_DATA;

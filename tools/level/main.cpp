@@ -1,6 +1,7 @@
 // tidepool-level: tools for level authors, one subcommand each.
 
 #include "Check.h"
+#include "Hint.h"
 #include "Replay.h"
 #include "Solve.h"
 #include "Stats.h"
@@ -21,6 +22,7 @@ const char *help()
            "Commands:\n"
            "  replay   replay a moves string in a level and report the room\n"
            "  solve    search a shortest solution of a level\n"
+           "  hint     what to do next from a position: the next move, or how far to undo\n"
            "  stats    count a level's states, shortest solutions and dead ends\n"
            "  check    replay the reference solution of every level of the world map\n"
            "  visit    show what a level plans on entry and after undo, load and restart\n"
@@ -37,7 +39,8 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Stats::usage()
+        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Hint::usage()
+                  << "\n" << Stats::usage()
                   << "\n" << Check::usage() << "\n" << Visit::usage();
         return 0;
     }
@@ -61,6 +64,15 @@ int main(int argc, char *argv[])
                 }
             }
             return Solve::run(args, argv[0]);
+        }
+        if (command == "hint") {
+            for (const std::string &arg : args) {
+                if (arg == "--help" || arg == "-h") {
+                    std::cout << Hint::usage();
+                    return 0;
+                }
+            }
+            return Hint::run(args, argv[0]);
         }
         if (command == "stats") {
             for (const std::string &arg : args) {
