@@ -11,14 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
+#include <algorithm>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using testsupport::TempDir;
@@ -27,45 +24,6 @@ using xserver::xdotool;
 namespace {
 
 typedef std::chrono::steady_clock WallClock;
-
-/** The game, killed and reaped when the object goes. */
-class Game {
-    private:
-        pid_t m_pid = -1;
-    public:
-        Game() = default;
-        Game(const Game &) = delete;
-        Game &operator=(const Game &) = delete;
-        ~Game() { xserver::stopChild(m_pid); }
-        bool start(const std::vector<std::string> &argv, const std::string &display, const std::string &logFile)
-        {
-            m_pid = fork();
-            if (m_pid == 0) {
-                int logFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                int nullFd = open("/dev/null", O_RDONLY);
-                if (logFd < 0 || nullFd < 0) {
-                    _exit(127);
-                }
-                dup2(nullFd, 0);
-                dup2(logFd, 1);
-                dup2(logFd, 2);
-                for (int fd = 3; fd < 256; ++fd) {
-                    close(fd);
-                }
-                setenv("DISPLAY", display.c_str(), 1);
-                setenv("SDL_VIDEODRIVER", "x11", 1);
-                setenv("SDL_AUDIODRIVER", "dummy", 1);
-                std::vector<char *> raw;
-                for (const std::string &arg : argv) {
-                    raw.push_back(const_cast<char *>(arg.c_str()));
-                }
-                raw.push_back(nullptr);
-                execv(raw[0], raw.data());
-                _exit(127);
-            }
-            return m_pid > 0;
-        }
-};
 
 typedef std::function<bool(uint32_t)> Colour;
 
@@ -152,10 +110,11 @@ TEST(OverlayWindow, HelpOptionsAndConsoleLieInsideSmallAndLargeRooms)
         dir.write(user + "/script/one_room.lua",
                 "worldmap_addDesc('menu', '" + std::string(c.lang) + "', 'Map', 'Map')\n"
                 "branch_addNode('', '" + c.codename + "', 'levels/" + c.codename + ".lua', 320, 100, false)\n");
-        Game game;
+        xserver::Child game;
         ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool", "systemdir=" + std::string(source)
                     + "/data", "userdir=" + dir.file(user), "worldmap=script/one_room.lua",
-                    std::string("lang=") + c.lang}, display, dir.file(user + ".log")));
+                    std::string("lang=") + c.lang}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                    "SDL_AUDIODRIVER=dummy"}, dir.path(), dir.file(user + ".log")));
         std::string window = xdotool(display, "search --sync --name '^Map$'");
         window = window.substr(0, window.find('\n'));
         ASSERT_FALSE(window.empty()) << "no world map window:\n" << dir.read(user + ".log");
