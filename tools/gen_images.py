@@ -274,6 +274,30 @@ def icon_bubble_text(pix, cx, cy, s, col, letter=None, inner=None):
         pixfont.draw_text_centered(pix, letter, int(cx), int(cy - s * 0.07 - pixfont.text_height(sc) / 2 - sc), sc, inner)
 
 
+def icon_wave(pix, cx, cy, s, col):
+    """Two waves one above the other: motion on screen."""
+    lw = max(1.0, s * 0.07)
+    for dy in (-0.16, 0.16):
+        steps = 16
+        prev = None
+        for k in range(steps + 1):
+            t = k / float(steps)
+            x = cx - s * 0.38 + t * s * 0.76
+            y = cy + dy * s + math.sin(t * math.pi * 2) * s * 0.09
+            if prev:
+                pix.line(prev[0], prev[1], x, y, lw, col)
+            prev = (x, y)
+
+
+def icon_key(pix, cx, cy, s, col):
+    """A key cap seen from above, with a letter."""
+    cap = sd_subtract(sd_box(cx - s * 0.36, cy - s * 0.34, cx + s * 0.36, cy + s * 0.34, s * 0.1),
+                      sd_box(cx - s * 0.28, cy - s * 0.26, cx + s * 0.28, cy + s * 0.26, s * 0.06))
+    pix.shade(cap, col, (cx - s, cy - s, cx + s, cy + s))
+    sc = max(1, int(s / 14))
+    pixfont.draw_text_centered(pix, 'K', int(cx), int(cy - pixfont.text_height(sc) / 2), sc, col)
+
+
 def icon_globe(pix, cx, cy, s, col, bg):
     r = s * 0.42
     pix.shade(sd_circle(cx, cy, r), col, (cx - s, cy - s, cx + s, cy + s))
@@ -448,19 +472,22 @@ def gen_nodes():
     far.shade(sd_circle(c - 1.5, c - 1.5, 1.6), (140, 160, 176, 160))
     save(far, 'menu/n_far.png')
 
+    # An open level is a ring that pulses, a solved one a star and a far one
+    # the dark socket alone: the three differ in shape, not only in colour,
+    # and the selection adds a square frame (drawn by the program).
     for k in range(4):
         p = Pixmap(NODE, NODE)
-        glow = 8.5 + k * 1.4
-        p.shade(sd_circle(c, c, glow), (255, 236, 120, 70 + 25 * k), soft=2.5)
-        r = 5.2 + k * 0.6
+        glow = 9.0 + k * 1.2
+        p.shade(sd_circle(c, c, glow), (255, 236, 120, 60 + 25 * k), soft=2.5)
+        mid = 7.2 + k * 0.4
+        half = 1.7 + k * 0.25
+        ring = lambda x, y, mid=mid, half=half: abs(math.hypot(x - c, y - c) - mid) - half
 
-        def pearl(x, y, d, r=r):
-            nx, ny = (x - c) / r, (y - c) / r
-            lit = clamp(0.75 - (nx + ny) * 0.45)
+        def pearl(x, y, d, mid=mid):
+            lit = clamp(0.8 - ((x - c) + (y - c)) / (mid * 3.0))
             col = mix((120, 190, 230), (250, 255, 255), lit)
-            return mix(col, (30, 60, 110), 0.8) if d > -1.1 else col
-        p.shade(sd_circle(c, c, r), pearl)
-        p.shade(sd_circle(c - r * 0.35, c - r * 0.4, r * 0.28), (255, 255, 255, 230))
+            return mix(col, (20, 40, 90), 0.8) if d > -0.7 else col
+        p.shade(ring, pearl)
         save(p, 'menu/n%d.png' % (k + 1))
 
     solved = Pixmap(NODE, NODE)
@@ -678,6 +705,20 @@ def gen_menu():
         draw(p, FLAG_W / 2 + 0.6, FLAG_H / 2 + 1.0, FLAG_H * 0.95, (0, 0, 0, 110))
         draw(p, FLAG_W / 2, FLAG_H / 2, FLAG_H * 0.95, col)
         save(p, 'menu/subtitles/%s.png' % name)
+    # Reduced motion: a wave; the choice reuses the yes and no boxes.
+    save(menu_tile(icon_wave), 'menu/motion.png')
+    # Subtitle size: a row icon and one box per size, a small and a large A.
+    save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'T', (30, 70, 110) if len(c) == 3 else c)),
+         'menu/subtitle_size.png')
+    for name, scale in (('normal', 1), ('large', 2)):
+        p = Pixmap(FLAG_W, FLAG_H)
+        p.shade(sd_box(0, 0, FLAG_W, FLAG_H, 5),
+                lambda x, y, d: INK if d > -1.5 else mix((70, 130, 160), (30, 70, 100), y / float(FLAG_H)))
+        top = (FLAG_H - pixfont.text_height(scale)) // 2
+        pixfont.draw_text_centered(p, 'A', FLAG_W // 2, top, scale, (250, 246, 220), shadow=(1, (0, 0, 0, 110)))
+        save(p, 'menu/subtitle_size/%s.png' % name)
+    # The keys page: a key cap.
+    save(menu_tile(icon_key), 'menu/keys.png')
     back = Pixmap(64, ICON)
     back.shade(sd_box(1, 1, 63, ICON - 1, 8),
                lambda x, y, d: INK if d > -1.5 else mix((240, 190, 90), (170, 100, 40), y / float(ICON)))
@@ -1381,6 +1422,7 @@ CREDITS = [
     ('gap', ''),
     ('line', 'THANK YOU FOR PLAYING!'),
     ('small', 'DĚKUJEME ZA HRU!'),
+    ('small', 'DANKE FÜRS SPIELEN!'),
 ]
 
 
@@ -1521,6 +1563,54 @@ def gen_demo():
     draw_star(p, W // 2, 52, 22)
     poster_frame(p)
     save(p, 'demo/poster_steel_gate.png')
+
+    # The ending: both fish out of the pools, then home in the open sea.
+    p, near = sea_floor_scene(W, H, seed=51, floor_at=0.88, weeds=5, corals=4, rocks=2, bubbles=24)
+    p.paste(fish_2x('big', 'swim', 2, right=True), 40, 120)
+    p.paste(fish_2x('small', 'swim', 4, right=True), 170, 90)
+    motion_lines(p, 18, 126, 18, 4)
+    motion_lines(p, 152, 94, 14, 3)
+    save(p, 'demo/ending_1.png')
+    p, near = sea_floor_scene(W, H, seed=53, floor_at=0.84, weeds=7, corals=5, rocks=3, bubbles=30)
+    pixfont.draw_text_centered(p, 'HOME', W // 2, 26, 4, None, outline=INK + (255,), shadow=(3, (0, 10, 30, 140)),
+                               fill_fn=lambda x, y: mix((255, 244, 190), (236, 160, 60), clamp((y - 26) / 36.0)))
+    p.paste(fish_2x('big', 'talk', 1, right=True), 60, 104)
+    p.paste(fish_2x('small', 'talk', 1), 206, 112)
+    draw_star(p, 40, 40, 14)
+    draw_star(p, W - 40, 48, 12)
+    poster_frame(p)
+    save(p, 'demo/ending_2.png')
+    # The credits: the sections of the credits picture, two a slide.
+    sections, part = [], []
+    for row in CREDITS + [('gap', '')]:
+        if row[0] == 'gap':
+            if part:
+                sections.append(part)
+            part = []
+        else:
+            part.append(row)
+    middle = sections[1:-1]
+    slides = [sections[0]] + [sum(middle[i:i + 2], []) for i in range(0, len(middle), 2)] + [sections[-1]]
+    for n, rows in enumerate(slides, 1):
+        p = water(W, H, seed=55 + n)
+        p.shade(sd_box(16, 12, W - 16, H - 12, 14),
+                lambda x, y, d: (255, 214, 90, 230) if d > -2.0 else mix((10, 40, 70, 215), (4, 16, 36, 225), y / float(H)))
+        height = sum(46 if k == 'title' else 32 if k == 'head' else 26 for k, _ in rows)
+        y = (H - height) // 2 + 4
+        for kind, text in rows:
+            if kind == 'title':
+                pixfont.draw_text_centered(p, text, W // 2, y, 4, None, outline=INK + (255,),
+                                           fill_fn=lambda px, py, y=y: mix((255, 244, 190), (236, 160, 60), clamp((py - y) / 36.0)))
+                y += 46
+            elif kind == 'head':
+                y += 6
+                pixfont.draw_text_centered(p, text, W // 2, y, 2, (255, 214, 90), outline=INK + (255,))
+                y += 26
+            else:
+                pixfont.draw_text_centered(p, text, W // 2, y, 2, (236, 244, 250) if kind == 'line' else (150, 200, 220),
+                                           outline=INK + (255,))
+                y += 26
+        save(p, 'demo/ending_credits_%d.png' % n)
 
 
 # ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #   bash tools/gen_sounds.sh [OUTDIR]      (default: data/)
 #
 # Writes OUTDIR/sound/{impact_light,impact_heavy,dead_small,dead_big}.ogg and
-# OUTDIR/music/{menu,level_calm,level_deep,level_reef}.ogg.  Everything is
+# OUTDIR/music/{menu,level_calm,level_deep,level_reef,level_fall,level_wreck,
+# level_pipes,ending}.ogg: the menu, one tune per branch of the world map and
+# the ending.  Everything is
 # made from sine, triangle and noise generators: pads of layered chords, a
 # plucked arpeggio over them, reverb, then Ogg Vorbis at a modest quality so
 # the files stay small.  The output is deterministic apart from the encoder's
@@ -132,3 +134,44 @@ arp "$work/arp.wav" 0.375 \
     C4 E4 G4 E4 C4 G3 C4 E4 G4 - E4 - C4 - - - \
     D4 F#4 A4 F#4 D4 A3 D4 F#4 A4 - F#4 - D4 - - -
 tune "$out/music/level_reef.ogg"
+
+# Falling things: uneasy, in C minor with a falling line (30 s).
+pad "$work/pad.wav" 7.5 "C3 G3 C4 D#4" "G#2 D#3 G#3 C4" "F2 C3 F3 G#3" "G2 D3 G3 B3"
+arp "$work/arp.wav" 0.625 \
+    G4 - D#4 - C4 - G3 - C4 - D#4 - \
+    G#4 - D#4 - C4 - G#3 - C4 - - - \
+    F4 - C4 - G#3 - F3 - G#3 - C4 - \
+    D4 - B3 - G3 - D3 - G3 - - -
+tune "$out/music/level_fall.ogg"
+
+# The wreck: slow and wide, in F lydian (32 s).
+pad "$work/pad.wav" 8 "F2 C3 F3 A3" "G2 D3 G3 B3" "E2 B2 E3 G3" "F2 C3 F3 A3"
+arp "$work/arp.wav" 1.0 \
+    C4 - A3 - F3 - B3 - \
+    D4 - B3 - G3 - - - \
+    B3 - G3 - E3 - G3 - \
+    A3 - C4 - F4 - - -
+tune "$out/music/level_wreck.ogg"
+
+# Outlets and pipes: busy and hollow, in A dorian (24 s).
+pad "$work/pad.wav" 6 "A2 E3 A3 C4" "D3 A3 D4 F#4" "A2 E3 A3 C4" "G2 D3 G3 B3"
+arp "$work/arp.wav" 0.375 \
+    A3 C4 E4 A3 C4 E4 F#4 E4 A3 C4 E4 - A4 - E4 - \
+    D4 F#4 A4 D4 F#4 A4 B4 A4 D4 F#4 A4 - D5 - A4 - \
+    A3 C4 E4 A3 C4 E4 G4 E4 A3 C4 E4 - A4 - G4 - \
+    G3 B3 D4 G3 B3 D4 E4 D4 G3 B3 D4 - G4 - - -
+tune "$out/music/level_pipes.ogg"
+
+# The ending: home in the open sea, bright C major turning to A minor and back (32 s).
+pad "$work/pad.wav" 4 "C3 G3 C4 E4" "G2 D3 G3 B3" "A2 E3 A3 C4" "F2 C3 F3 A3" \
+    "C3 G3 C4 E4" "F2 C3 F3 A3" "G2 D3 G3 B3" "C3 G3 C4 E4"
+arp "$work/arp.wav" 0.5 \
+    C5 G4 E4 G4 C5 - E5 - \
+    B4 G4 D4 G4 B4 - D5 - \
+    A4 E4 C4 E4 A4 - C5 - \
+    F4 A4 C5 A4 F4 - A4 - \
+    E4 G4 C5 G4 E4 - G4 - \
+    F4 A4 C5 A4 F4 - C5 - \
+    G4 B4 D5 B4 G4 - B4 - \
+    C5 - G4 - E4 - C4 -
+tune "$out/music/ending.ogg"

@@ -63,6 +63,7 @@ ACCENTS = {
     'caron': [".#.#.", "..#.."],
     'acute': ["...#.", "..#.."],
     'ring': ["..#..", ".#.#."],
+    'umlaut': [".#.#.", "....."],
 }
 
 ACCENTED = {
@@ -71,6 +72,7 @@ ACCENTED = {
     'Č': ('C', 'caron'), 'Ď': ('D', 'caron'), 'Ě': ('E', 'caron'),
     'Ň': ('N', 'caron'), 'Ř': ('R', 'caron'), 'Š': ('S', 'caron'),
     'Ť': ('T', 'caron'), 'Ž': ('Z', 'caron'), 'Ů': ('U', 'ring'),
+    'Ä': ('A', 'umlaut'), 'Ö': ('O', 'umlaut'), 'Ü': ('U', 'umlaut'),
 }
 
 CELL_W, CELL_H, TOP = 6, 9, 2   # advance, line height, accent rows

@@ -31,7 +31,7 @@ lib.createRoom{
 game_addDecor("rope", lib.model("walls").index, lib.model("anchor").index, 97, 30, 15, 3)
 
 lib.addSounds()
-sound_playMusic("music/level_reef.ogg")
+sound_playMusic("music/level_wreck.ogg")
 
 lib.addFonts()
 lib.addDialogs{

@@ -38,7 +38,7 @@ lib.createRoom{
 }
 
 lib.addSounds()
-sound_playMusic("music/level_calm.ogg")
+sound_playMusic("music/level_deep.ogg")
 
 lib.addFonts()
 lib.addDialogs{

@@ -26,7 +26,7 @@ lib.createRoom{
 }
 
 lib.addSounds()
-sound_playMusic("music/level_calm.ogg")
+sound_playMusic("music/level_fall.ogg")
 
 lib.addFonts()
 lib.addDialogs{

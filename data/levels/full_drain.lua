@@ -28,7 +28,7 @@ lib.createRoom{
 }
 
 lib.addSounds()
-sound_playMusic("music/level_deep.ogg")
+sound_playMusic("music/level_pipes.ogg")
 
 lib.addFonts()
 lib.addDialogs{

@@ -40,7 +40,7 @@ lib.createRoom{
 }
 
 lib.addSounds()
-sound_playMusic("music/level_reef.ogg")
+sound_playMusic("music/level_wreck.ogg")
 
 lib.addFonts()
 lib.addDialogs{

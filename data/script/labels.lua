@@ -20,6 +20,44 @@ label("menu_lang", "Language", "Jazyk", "Sprache")
 label("menu_speech", "Speech", "Řeč", "Sprachausgabe")
 label("menu_subtitles", "Subtitles", "Titulky", "Untertitel")
 label("menu_back", "Back", "Zpět", "Zurück")
+label("menu_motion", "Reduced motion", "Méně pohybu", "Weniger Bewegung")
+label("menu_subtitle_size", "Subtitle size", "Velikost titulků", "Größe der Untertitel")
+label("menu_keys", "Keys", "Klávesy", "Tasten")
+
+-- The keys page of the options menu.  "%1" is a key or an action, "%2" the
+-- action that holds a key.
+label("keys_title", "Keys", "Klávesy", "Tasten")
+label("keys_usage", "Return: change, Del: default, Esc: back",
+    "Enter: změnit, Del: výchozí, Esc: zpět",
+    "Return: ändern, Entf: Standard, Esc: zurück")
+label("keys_press", "Press the new key: %1 (Esc: cancel)",
+    "Stiskni novou klávesu: %1 (Esc: zrušit)",
+    "Neue Taste drücken: %1 (Esc: abbrechen)")
+label("keys_taken", "%1 is taken: %2", "%1 už má: %2", "%1 ist belegt: %2")
+label("keys_reserved", "%1 cannot be used", "%1 nelze použít", "%1 geht nicht")
+label("keys_up", "Fish up", "Ryba nahoru", "Fisch hoch")
+label("keys_down", "Fish down", "Ryba dolů", "Fisch runter")
+label("keys_left", "Fish left", "Ryba vlevo", "Fisch links")
+label("keys_right", "Fish right", "Ryba vpravo", "Fisch rechts")
+label("keys_small_up", "Small fish up", "Malá ryba nahoru", "Kleiner Fisch hoch")
+label("keys_small_down", "Small fish down", "Malá ryba dolů", "Kleiner Fisch runter")
+label("keys_small_left", "Small fish left", "Malá ryba vlevo", "Kleiner Fisch links")
+label("keys_small_right", "Small fish right", "Malá ryba vpravo", "Kleiner Fisch rechts")
+label("keys_big_up", "Big fish up", "Velká ryba nahoru", "Großer Fisch hoch")
+label("keys_big_down", "Big fish down", "Velká ryba dolů", "Großer Fisch runter")
+label("keys_big_left", "Big fish left", "Velká ryba vlevo", "Großer Fisch links")
+label("keys_big_right", "Big fish right", "Velká ryba vpravo", "Großer Fisch rechts")
+label("keys_switch", "Switch fish", "Přepnout rybu", "Fisch wechseln")
+label("keys_save", "Save", "Uložit", "Speichern")
+label("keys_load", "Load", "Nahrát", "Laden")
+label("keys_restart", "Restart", "Znovu od začátku", "Neu beginnen")
+label("keys_undo", "Undo", "Zpět", "Zurück")
+label("keys_redo", "Redo", "Znovu", "Wiederholen")
+label("keys_steps", "Moves", "Tahy", "Züge")
+label("keys_hint", "Hint", "Nápověda", "Tipp")
+label("keys_subtitles", "Subtitles", "Titulky", "Untertitel")
+label("keys_help", "Help", "Pomoc", "Hilfe")
+label("keys_options", "Options", "Volby", "Optionen")
 
 -- The pedometer, under the name of an already solved level.
 label("solver_better",
@@ -36,54 +74,86 @@ label("solver_worse",
     "Die beste bekannte Lösung braucht nur %1 Züge (%2).\nSchaffst du es besser?")
 
 -- The help screen (F1 in a level), one centred line per row; short lines
--- keep it inside the smallest rooms.
+-- keep it inside the smallest rooms.  A word in braces, such as {switch},
+-- is replaced by the keys in force of that action of the key map.
 label("help",
-    "Arrows: move the active fish\n" ..
-    "Space: switch fish, click: choose one\n" ..
-    "I J K L: small fish, W A S D: big fish\n" ..
-    "Minus: undo, plus: redo\n" ..
-    "Backspace: restart the level\n" ..
-    "F2: save, F3: load, F5: moves\n" ..
-    "H: a hint from here\n" ..
-    "F6: subtitles, F10: options\n" ..
+    "{up} {down} {left} {right}: active fish\n" ..
+    "{switch}: switch fish, click: choose one\n" ..
+    "{small_up} {small_left} {small_down} {small_right}: small fish, " ..
+    "{big_up} {big_left} {big_down} {big_right}: big fish\n" ..
+    "{undo}: undo\n" ..
+    "{redo}: redo\n" ..
+    "{restart}: restart the level\n" ..
+    "{save}: save, {load}: load, {steps}: moves\n" ..
+    "{hint}: a hint from here\n" ..
+    "{subtitles}: subtitles, {options}: options\n" ..
     "F11: full screen, Shift: faster\n" ..
     "Esc: leave the level\n" ..
     "Press any key",
-    "Šipky: pohyb vybrané ryby\n" ..
-    "Mezerník: přepnutí, klik: výběr ryby\n" ..
-    "I J K L: malá ryba, W A S D: velká\n" ..
-    "Minus: zpět, plus: znovu\n" ..
-    "Backspace: hrát od začátku\n" ..
-    "F2: uložit, F3: nahrát, F5: tahy\n" ..
-    "H: nápověda odsud\n" ..
-    "F6: titulky, F10: volby\n" ..
+    "{up} {down} {left} {right}: vybraná ryba\n" ..
+    "{switch}: přepnutí, klik: výběr ryby\n" ..
+    "{small_up} {small_left} {small_down} {small_right}: malá ryba, " ..
+    "{big_up} {big_left} {big_down} {big_right}: velká\n" ..
+    "{undo}: zpět\n" ..
+    "{redo}: znovu\n" ..
+    "{restart}: hrát od začátku\n" ..
+    "{save}: uložit, {load}: nahrát, {steps}: tahy\n" ..
+    "{hint}: nápověda odsud\n" ..
+    "{subtitles}: titulky, {options}: volby\n" ..
     "F11: celá obrazovka, Shift: rychleji\n" ..
     "Esc: opustit úroveň\n" ..
     "Stiskni libovolnou klávesu",
-    "Pfeile: aktiven Fisch bewegen\n" ..
-    "Leertaste, Klick: Fisch wechseln\n" ..
-    "I J K L: klein, W A S D: großer Fisch\n" ..
-    "Minus: zurück, Plus: wiederholen\n" ..
-    "Backspace: Level neu beginnen\n" ..
-    "F2: speichern, F3: laden, F5: Züge\n" ..
-    "H: ein Hinweis von hier\n" ..
-    "F6: Untertitel, F10: Optionen\n" ..
+    "{up} {down} {left} {right}: aktiver Fisch\n" ..
+    "{switch}: Fisch wechseln, Klick: wählen\n" ..
+    "{small_up} {small_left} {small_down} {small_right}: klein, " ..
+    "{big_up} {big_left} {big_down} {big_right}: großer Fisch\n" ..
+    "{undo}: zurück\n" ..
+    "{redo}: wiederholen\n" ..
+    "{restart}: Level neu beginnen\n" ..
+    "{save}: speichern, {load}: laden, {steps}: Züge\n" ..
+    "{hint}: ein Hinweis von hier\n" ..
+    "{subtitles}: Untertitel, {options}: Optionen\n" ..
     "F11: Vollbild, Shift: schneller\n" ..
     "Esc: Level verlassen\n" ..
+    "Beliebige Taste drücken")
+
+-- The help screen of the world map (F1 there), with the legend of its
+-- nodes: each kind has its own shape as well as its own colour.
+label("help_map",
+    "Ring: a level to play\n" ..
+    "Star: a solved level\n" ..
+    "Dark socket: not open yet\n" ..
+    "Square frame: the chosen level\n" ..
+    "Tab: next level, Return: play it\n" ..
+    "{options}: options, Esc: quit\n" ..
+    "Press any key",
+    "Kroužek: úroveň ke hraní\n" ..
+    "Hvězda: vyřešená úroveň\n" ..
+    "Tmavé lůžko: zatím zavřená\n" ..
+    "Čtverec: vybraná úroveň\n" ..
+    "Tab: další úroveň, Enter: hrát\n" ..
+    "{options}: volby, Esc: konec\n" ..
+    "Stiskni libovolnou klávesu",
+    "Ring: ein Level zum Spielen\n" ..
+    "Stern: ein gelöstes Level\n" ..
+    "Dunkle Fassung: noch zu\n" ..
+    "Quadrat: das gewählte Level\n" ..
+    "Tab: nächstes Level, Return: spielen\n" ..
+    "{options}: Optionen, Esc: Ende\n" ..
     "Beliebige Taste drücken")
 
 -- Notices over a level.  Short lines: the notice shrinks its font to fit
 -- the room, and the smallest rooms are 240 pixels wide.
 label("level_fish_dead",
     "A fish has died.\n" ..
-    "Backspace: start again\n" ..
-    "Minus: undo the last move",
+    "{restart}: start again\n" ..
+    "{undo}: undo the last move",
     "Ryba zahynula.\n" ..
-    "Backspace: hrát od začátku\n" ..
-    "Minus: vrátit poslední tah",
+    "{restart}: hrát od začátku\n" ..
+    "{undo}: vrátit poslední tah",
     "Ein Fisch ist gestorben.\n" ..
-    "Backspace: neu beginnen\n" ..
-    "Minus: letzten Zug zurücknehmen")
+    "{restart}: neu beginnen\n" ..
+    "{undo}: letzten Zug zurücknehmen")
 label("level_load_failed",
     "The saved game cannot be loaded.",
     "Uloženou hru nelze nahrát.",

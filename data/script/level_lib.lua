@@ -377,10 +377,14 @@ end
 ------------------------------------------------------------------------------
 -- Dialogs.
 
---- The subtitle colours of the two fish, under the font names "small" and "big".
+--- The subtitle colours of the two fish, under the font names "small" and "big",
+--- each with its own marker, so the speakers differ in shape as well as in
+--- colour: a hollow ring for the small fish, a filled disc for the big one.
+lib.SMALL_MARKER = "\226\151\139 "
+lib.BIG_MARKER = "\226\151\143 "
 function lib.addFonts()
-    dialog_addFont("small", 255, 197, 102)
-    dialog_addFont("big", 162, 244, 255)
+    dialog_addFont("small", 255, 197, 102, lib.SMALL_MARKER)
+    dialog_addFont("big", 162, 244, 255, lib.BIG_MARKER)
 end
 
 --- The speech file of one language of a dialog entry: sound may be the

@@ -52,8 +52,9 @@ branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, 
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
 branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
 
--- Starts by itself once every level is solved.
-branch_setEnding("homecoming", "levels/homecoming.lua")
+-- Starts by itself once every level is solved; when it is solved too, the
+-- ending scene and the credits play and the map shows every level solved.
+branch_setEnding("homecoming", "levels/homecoming.lua", "script/share/demo_ending.lua")
 
 worldmap_addDesc("first_steps", "en", "First Steps",
     "The small fish alone: push the shell into the pit.")

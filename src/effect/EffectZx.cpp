@@ -2,6 +2,7 @@
 
 #include "effect/PixelTool.h"
 #include "effect/SurfaceLock.h"
+#include "gengine/OptionAgent.h"
 #include "gengine/Random.h"
 
 const char *EffectZx::NAME = "zx";
@@ -67,6 +68,19 @@ void EffectZx::blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y)
     colors[ZX4] = PixelTool::convertColor(screen->format, PixelTool::getColor(surface, right, bottom));
     const Uint32 colorKey = surface->format->colorkey;
 
+    // With reduced motion the stripes stand still: each frame starts them
+    // alike and they keep their plain heights. The rolling state goes on
+    // untouched, so switching back shows the same effect as ever.
+    const bool still = OptionAgent::readBool("reduced_motion", false);
+    const int keptZx = m_zx;
+    const double keptCount = m_countHeight;
+    const double keptHeight = m_stripeHeight;
+    if (still) {
+        const bool wide = m_zx == ZX1 || m_zx == ZX2;
+        m_zx = wide ? ZX1 : ZX3;
+        m_countHeight = 0.0;
+        m_stripeHeight = wide ? WIDE_STRIPE : NARROW_STRIPE;
+    }
     for (int py = 0; py < surface->h; ++py) {
         m_countHeight += 1.0;
         if (m_countHeight > m_stripeHeight) {
@@ -80,5 +94,10 @@ void EffectZx::blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y)
                 PixelTool::putPixel(screen, x + px, y + py, stripe);
             }
         }
+    }
+    if (still) {
+        m_zx = keptZx;
+        m_countHeight = keptCount;
+        m_stripeHeight = keptHeight;
     }
 }

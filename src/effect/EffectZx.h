@@ -6,8 +6,8 @@
 // (about 38 rows) alternate colours 1 and 2, narrow ones (about 3.4 rows)
 // colours 3 and 4. A cycle is 500 updates: phases 1 to 51 wide, the rest
 // narrow. The row count (countHeight) carries over from one model row to the
-// next and from one frame to the next. Pixels equal to the model's colour
-// key are left out.
+// next and from one frame to the next; with reduced motion the stripes stand
+// still. Pixels equal to the model's colour key are left out.
 
 #include "effect/ViewEffect.h"
 

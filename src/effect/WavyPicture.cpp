@@ -1,5 +1,6 @@
 #include "effect/WavyPicture.h"
 
+#include "gengine/OptionAgent.h"
 #include "gengine/TimerAgent.h"
 
 #include <cmath>
@@ -16,6 +17,11 @@ WavyPicture::WavyPicture(SDL_Surface *surface, const V2 &loc)
 
 void WavyPicture::drawOn(SDL_Surface *screen)
 {
+    if (OptionAgent::readBool("reduced_motion", false)) {
+        // Calm water: the picture as it is, without its waves.
+        Picture::drawOn(screen);
+        return;
+    }
     drawAtCycle(screen, TimerAgent::instance()->getCycles());
 }
 

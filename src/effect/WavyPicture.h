@@ -5,7 +5,8 @@
 // game cycles (a room's background under water). Row y is shifted by
 // amplitude * sin(y / period + cycles * speed), rounded as described in
 // drawAtCycle; the strip a shift uncovers shows the picture's own pixels of
-// that strip, unshifted. With amplitude 0 it draws as a plain picture.
+// that strip, unshifted. With amplitude 0, or while the player asks for
+// reduced motion ("reduced_motion"), it draws as a plain picture.
 
 #include "effect/Picture.h"
 

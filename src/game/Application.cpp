@@ -6,6 +6,7 @@
 #include "gengine/AgentPack.h"
 #include "gengine/DummySoundAgent.h"
 #include "gengine/InputAgent.h"
+#include "gengine/KeyMap.h"
 #include "gengine/Log.h"
 #include "gengine/MessagerAgent.h"
 #include "gengine/OptionAgent.h"
@@ -16,6 +17,7 @@
 #include "gengine/ScriptAgent.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
+#include "gengine/TextTool.h"
 #include "gengine/TimerAgent.h"
 #include "gengine/VideoAgent.h"
 #include "plan/SubTitleAgent.h"
@@ -44,6 +46,18 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("warn_stuck", OptionParams::TYPE_BOOLEAN,
                     "The fish say when no way out is left (default=true)");
     params.addParam("worldmap", OptionParams::TYPE_STRING, "Path to the worldmap file");
+    params.addParam("reduced_motion", OptionParams::TYPE_BOOLEAN,
+                    "No waves, pulses or rolling stripes (default=false)");
+    params.addParam("subtitle_size", OptionParams::TYPE_STRING, "Subtitles normal or large");
+    for (const KeyMap::Action &action : KeyMap::actions()) {
+        params.addParam(std::string("key_") + action.name, OptionParams::TYPE_STRING,
+                        std::string("Key to ") + action.help + " (default=" + action.defaults + ")");
+    }
+    for (const KeyMap::PadButton &button : KeyMap::padButtons()) {
+        params.addParam(std::string("joy_") + button.name, OptionParams::TYPE_NUMBER,
+                        std::string("The ") + button.help + " (default="
+                        + TextTool::toText(button.defaultButton) + ")");
+    }
 }
 
 const int MAX_LOG_LEVEL = 7;

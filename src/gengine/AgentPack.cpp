@@ -57,6 +57,18 @@ BaseAgent *AgentPack::getAgent(const std::string &name)
     return it->second;
 }
 
+BaseAgent *AgentPack::findAgent(const std::string &name)
+{
+    if (!ms_singleton) {
+        return nullptr;
+    }
+    t_agents::iterator it = ms_singleton->m_agents.find(name);
+    if (it == ms_singleton->m_agents.end() || !it->second->isInitialized()) {
+        return nullptr;
+    }
+    return it->second;
+}
+
 void AgentPack::init(const std::string &stopName)
 {
     // Stop at the first name not below stopName rather than at an exact

@@ -28,6 +28,8 @@ class AgentPack : public NoCopy {
         void addAgent(BaseAgent *agent);
         /** The initialised agent of that name; throws when absent or not initialised. */
         static BaseAgent *getAgent(const std::string &name);
+        /** The initialised agent of that name, or null: for callers that can do without. */
+        static BaseAgent *findAgent(const std::string &name);
         /** getAgent cast to T; throws NameException "cannot cast agent" otherwise. */
         template <class T> static T *getAgentAs(const std::string &name);
 

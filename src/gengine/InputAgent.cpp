@@ -4,6 +4,7 @@
 #include "gengine/DisplayScale.h"
 #include "gengine/InputHandler.h"
 #include "gengine/KeyBinder.h"
+#include "gengine/KeyMap.h"
 #include "gengine/MouseStroke.h"
 #include "gengine/SimpleMsg.h"
 
@@ -11,9 +12,13 @@
 
 InputAgent::InputAgent()
     : m_keys(NULL), m_keyBinder(NULL), m_handler(NULL), m_clock(&m_sdlClock),
-      m_lastJoyTime(0)
+      m_lastJoyTime(0), m_hatDirs(0), m_stickX(0), m_stickY(0)
 {
     std::memset(&m_lastJoy, 0, sizeof(m_lastJoy));
+    std::memset(m_padKeys, 0, sizeof(m_padKeys));
+    for (SDLKey &held : m_padHeld) {
+        held = SDLK_UNKNOWN;
+    }
 }
 
 InputAgent::~InputAgent()
@@ -33,6 +38,7 @@ void InputAgent::ownInit()
     m_handler = NULL;
     m_keys = SDL_GetKeyState(NULL);
     std::memset(&m_lastJoy, 0, sizeof(m_lastJoy));
+    releasePad();
     SDL_EnableUNICODE(1);
 }
 
@@ -55,7 +61,7 @@ void InputAgent::installHandler(InputHandler *handler)
     }
     m_handler = handler;
     if (m_handler) {
-        m_handler->takePressed(m_keys);
+        m_handler->takePressed(m_keys, m_padKeys);
         Uint8 buttons = 0;
         V2 loc = mouseState(&buttons);
         m_handler->mouseState(loc, buttons);
@@ -64,19 +70,26 @@ void InputAgent::installHandler(InputHandler *handler)
 
 SDLKey InputAgent::joyButtonKey(Uint8 button)
 {
+    const KeyMap &keys = KeyMap::current();
+    // A remapped pad action wins over the device's table, and the buttons
+    // the table gives to actions follow the keys the player chose.
+    const std::string padAction = keys.padActionOf(button);
+    if (padAction == "escape") {
+        return SDLK_ESCAPE;
+    }
+    if (!padAction.empty()) {
+        return keys.firstKey(padAction);
+    }
     switch (button) {
-        case 0: return SDLK_UP;
-        case 2: return SDLK_LEFT;
-        case 4: return SDLK_DOWN;
-        case 6: return SDLK_RIGHT;
-        case 8: return SDLK_F10;
-        case 9: return SDLK_ESCAPE;
-        case 10: return SDLK_F2;
-        case 11: return SDLK_F3;
+        case 0: return keys.firstKey("up");
+        case 2: return keys.firstKey("left");
+        case 4: return keys.firstKey("down");
+        case 6: return keys.firstKey("right");
+        case 8: return keys.firstKey("options");
+        case 10: return keys.firstKey("save");
+        case 11: return keys.firstKey("load");
         case 12: return SDLK_RETURN;
-        case 13: return SDLK_F5;
-        case 14: return SDLK_SPACE;
-        case 15: return SDLK_BACKSPACE;
+        case 13: return keys.firstKey("steps");
         default: return SDLK_UNKNOWN;
     }
 }
@@ -134,6 +147,9 @@ void InputAgent::ownUpdate()
             m_lastJoy = event;
             m_lastJoyTime = m_clock->getMicros();
             rewriteJoyEvent(&event);
+        } else if (event.type == SDL_JOYHATMOTION || event.type == SDL_JOYAXISMOTION) {
+            padMotion(event);
+            continue;
         }
         dispatch(event);
     }
@@ -153,6 +169,77 @@ void InputAgent::repeatJoy()
         rewriteJoyEvent(&event);
         dispatch(event);
     }
+}
+
+void InputAgent::padMotion(const SDL_Event &event)
+{
+    if (event.type == SDL_JOYHATMOTION) {
+        if (event.jhat.which != 0 || event.jhat.hat != 0) {
+            return;
+        }
+        m_hatDirs = event.jhat.value;
+    } else {
+        if (event.jaxis.which != 0) {
+            return;
+        }
+        if (event.jaxis.axis == 0) {
+            m_stickX = event.jaxis.value;
+        } else if (event.jaxis.axis == 1) {
+            m_stickY = event.jaxis.value;
+        } else {
+            return;
+        }
+    }
+    updatePadDirs();
+}
+
+void InputAgent::updatePadDirs()
+{
+    static const char *const actions[PAD_DIRS] = {"up", "down", "left", "right"};
+    const bool held[PAD_DIRS] = {
+        (m_hatDirs & SDL_HAT_UP) != 0 || m_stickY < -STICK_THRESHOLD,
+        (m_hatDirs & SDL_HAT_DOWN) != 0 || m_stickY > STICK_THRESHOLD,
+        (m_hatDirs & SDL_HAT_LEFT) != 0 || m_stickX < -STICK_THRESHOLD,
+        (m_hatDirs & SDL_HAT_RIGHT) != 0 || m_stickX > STICK_THRESHOLD,
+    };
+    for (int dir = 0; dir < PAD_DIRS; ++dir) {
+        if (!held[dir] && m_padHeld[dir] != SDLK_UNKNOWN) {
+            const SDLKey key = m_padHeld[dir];
+            m_padHeld[dir] = SDLK_UNKNOWN;
+            m_padKeys[key] = 0;
+            sendKey(key, false);
+        } else if (held[dir] && m_padHeld[dir] == SDLK_UNKNOWN) {
+            const SDLKey key = KeyMap::current().firstKey(actions[dir]);
+            if (key > SDLK_UNKNOWN && key < SDLK_LAST) {
+                m_padHeld[dir] = key;
+                m_padKeys[key] = 1;
+                sendKey(key, true);
+            }
+        }
+    }
+}
+
+void InputAgent::releasePad()
+{
+    std::memset(m_padKeys, 0, sizeof(m_padKeys));
+    for (SDLKey &held : m_padHeld) {
+        held = SDLK_UNKNOWN;
+    }
+    m_hatDirs = 0;
+    m_stickX = 0;
+    m_stickY = 0;
+}
+
+void InputAgent::sendKey(SDLKey sym, bool pressed)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof(event));
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = KMOD_NONE;
+    dispatch(event);
 }
 
 V2 InputAgent::mouseState(Uint8 *buttons) const

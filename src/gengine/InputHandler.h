@@ -15,6 +15,7 @@ class MouseStroke;
 class InputHandler : public InputProvider, public NoCopy {
     private:
         const Uint8 *m_keys;
+        const Uint8 *m_padKeys;
         Uint8 m_buttons;
         V2 m_mouseLoc;
     public:
@@ -32,8 +33,16 @@ class InputHandler : public InputProvider, public NoCopy {
         virtual void keyUpEvent(const KeyStroke &/*stroke*/) {}
         virtual void mouseEvent(const MouseStroke &/*stroke*/) {}
 
-        /** Called by the input agent; null detaches the key state. */
-        void takePressed(const Uint8 *keys) { m_keys = keys; }
+        /**
+         * Called by the input agent; null detaches the key state. A key
+         * counts as held when either table holds it: padKeys are the keys
+         * the gamepad's directions stand for.
+         */
+        void takePressed(const Uint8 *keys, const Uint8 *padKeys = NULL)
+        {
+            m_keys = keys;
+            m_padKeys = padKeys;
+        }
         /** Called by the input agent once per frame with logical coordinates. */
         void mouseState(const V2 &loc, Uint8 buttons);
 };

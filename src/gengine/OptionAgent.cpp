@@ -89,6 +89,12 @@ std::string OptionAgent::localeLanguage(const char *locale)
     return name.substr(0, 5);
 }
 
+bool OptionAgent::readBool(const std::string &name, bool defaultValue)
+{
+    OptionAgent *options = dynamic_cast<OptionAgent *>(AgentPack::findAgent("20option"));
+    return options ? options->getBool(name, defaultValue) : defaultValue;
+}
+
 void OptionAgent::ownShutdown()
 {
     delete m_environ;

@@ -42,6 +42,12 @@ class OptionAgent : public BaseAgent {
          */
         static std::string localeLanguage(const char *locale);
 
+        /**
+         * The boolean parameter of the running option agent, defaultValue
+         * when none runs: for drawing code that tools and tests use alone.
+         */
+        static bool readBool(const std::string &name, bool defaultValue);
+
         void setParam(const std::string &name, const std::string &value);
         void setParam(const std::string &name, long long value);
         std::string getParam(const std::string &name, const std::string &defaultValue = "") const;

@@ -14,8 +14,20 @@ const int SPEEDUP_CAP = 1000;
 }
 
 Controls::Controls(RoundLock *lock)
-    : m_active(-1), m_speedup(0), m_arrows(), m_switched(true), m_lock(lock), m_stroke(0)
+    : m_active(-1), m_speedup(0), m_arrows(), m_arrowsVersion(-1), m_switched(true),
+      m_lock(lock), m_stroke(0)
 {
+}
+
+void Controls::refreshKeys()
+{
+    if (m_arrowsVersion != KeyMap::version()) {
+        m_arrows = KeyControl::fromMap("");
+        m_arrowsVersion = KeyMap::version();
+    }
+    for (const std::unique_ptr<Unit> &unit : m_units) {
+        unit->refreshKeys();
+    }
 }
 
 Controls::~Controls()
@@ -96,6 +108,7 @@ bool Controls::makeStroke()
 
 bool Controls::driveUnit(const InputProvider *input)
 {
+    refreshKeys();
     if (Unit *active = activeUnit()) {
         const char symbol = active->drive(input, m_arrows);
         if (symbol) {
@@ -134,6 +147,7 @@ void Controls::setStroke(SDLKey key)
     if (m_stroke != 0) {
         return;
     }
+    refreshKeys();
     if (Unit *active = activeUnit()) {
         m_stroke = active->myStroke(key, m_arrows);
     }

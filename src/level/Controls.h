@@ -5,7 +5,8 @@
 // held keys, queued key strokes and recorded symbols become moves, and the
 // moves string, one symbol per fish action, that replays the game exactly.
 // It paces the rounds by raising the level's round lock while the active
-// fish's animation runs. The arrow keys always drive the active fish.
+// fish's animation runs. The arrow keys (the player's keys of the actions
+// "up", "down", "left", "right") always drive the active fish.
 
 #include "gengine/NoCopy.h"
 #include "level/KeyControl.h"
@@ -26,6 +27,7 @@ class Controls : public StepCounter, public NoCopy {
         int m_active;
         int m_speedup;
         KeyControl m_arrows;
+        int m_arrowsVersion;
         bool m_switched;
         std::string m_moves;
         RoundLock *m_lock;
@@ -33,13 +35,16 @@ class Controls : public StepCounter, public NoCopy {
         friend class RoomState;
 
         Unit *activeUnit() const;
+        /** Follows a change of the player's keys; called where keys are read. */
+        void refreshKeys();
         bool useSwitch();
         bool makeStroke();
         bool driveUnit(const InputProvider *input);
         void setActive(int active);
         void ensurePhases(int phases);
     public:
-        /** The lock is the level's and may be null where nothing is animated. */
+        /** The lock is the level's and may be null where nothing is animated.
+         * Reads no parameter: copies of a room are made on other threads. */
         explicit Controls(RoundLock *lock);
         virtual ~Controls();
 

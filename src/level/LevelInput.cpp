@@ -10,17 +10,14 @@
 LevelInput::LevelInput(Level *level)
     : GameInput(level), m_level(level)
 {
-    registerKey(KeyStroke(SDLK_SPACE, KMOD_NONE), KEY_SWITCH, "switch");
-    registerKey(KeyStroke(SDLK_F2, KMOD_NONE), KEY_SAVE, "save");
-    registerKey(KeyStroke(SDLK_F3, KMOD_NONE), KEY_LOAD, "load");
-    registerKey(KeyStroke(SDLK_BACKSPACE, KMOD_NONE), KEY_RESTART, "restart");
-    registerKey(KeyStroke(SDLK_F5, KMOD_NONE), KEY_SHOW_STEPS, "show number of steps");
-    registerKey(KeyStroke(SDLK_MINUS, KMOD_NONE), KEY_UNDO, "undo");
-    registerKey(KeyStroke(SDLK_KP_MINUS, KMOD_NONE), KEY_UNDO, "undo");
-    registerKey(KeyStroke(SDLK_PLUS, KMOD_NONE), KEY_REDO, "redo");
-    registerKey(KeyStroke(SDLK_EQUALS, KMOD_NONE), KEY_REDO, "redo");
-    registerKey(KeyStroke(SDLK_KP_PLUS, KMOD_NONE), KEY_REDO, "redo");
-    registerKey(KeyStroke(SDLK_h, KMOD_NONE), KEY_HINT, "hint");
+    registerAction("switch", KEY_SWITCH, "switch");
+    registerAction("save", KEY_SAVE, "save");
+    registerAction("load", KEY_LOAD, "load");
+    registerAction("restart", KEY_RESTART, "restart");
+    registerAction("steps", KEY_SHOW_STEPS, "show number of steps");
+    registerAction("undo", KEY_UNDO, "undo");
+    registerAction("redo", KEY_REDO, "redo");
+    registerAction("hint", KEY_HINT, "hint");
 }
 
 void LevelInput::quitState()

@@ -1,10 +1,11 @@
 #ifndef HEADER_LEVELINPUT_H
 #define HEADER_LEVELINPUT_H
 
-// The keys of a level: switch fish, save, load, restart, the step display,
-// undo and redo (held down they keep stepping; releasing them ends the
-// undo; after a "no way out" hint undo goes back to where the hint
-// points), and the hint. Other keys go to the room's fish controls, and a left click
+// The keys of a level, as the player's key map binds them: switch fish,
+// save, load, restart, the step display, undo and redo (held down they keep
+// stepping; releasing them ends the undo; after a "no way out" hint undo
+// goes back to where the hint points), and the hint. Other keys go to the
+// room's fish controls, and a left click
 // selects the fish under the pointer.
 
 #include "plan/GameInput.h"

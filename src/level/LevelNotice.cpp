@@ -4,6 +4,7 @@
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
 #include "gengine/Labels.h"
+#include "gengine/KeyMap.h"
 #include "gengine/Log.h"
 #include "gengine/Path.h"
 #include "gengine/TextTool.h"
@@ -94,7 +95,7 @@ std::string LevelNotice::playerText(const std::string &name)
 {
     try {
         Labels labels(Path::dataReadPath("script/labels.lua"));
-        return labels.getLabel(name);
+        return KeyMap::current().withKeys(labels.getLabel(name));
     } catch (const BaseException &e) {
         LOG_WARNING(e.info());
         return "";

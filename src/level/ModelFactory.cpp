@@ -86,10 +86,10 @@ Cube *ModelFactory::createBorder()
 Unit *ModelFactory::createUnit(const std::string &kind)
 {
     if (kind == "fish_small") {
-        return new Unit(KeyControl(SDLK_i, SDLK_k, SDLK_j, SDLK_l), ControlSym('u', 'd', 'l', 'r'), true);
+        return new Unit("small_", ControlSym('u', 'd', 'l', 'r'), true);
     }
     if (kind == "fish_big") {
-        return new Unit(KeyControl(SDLK_w, SDLK_s, SDLK_a, SDLK_d), ControlSym('U', 'D', 'L', 'R'), false);
+        return new Unit("big_", ControlSym('U', 'D', 'L', 'R'), false);
     }
     if (startsWith(kind, "fish_extra") || startsWith(kind, "fish_EXTRA")) {
         // "fish_extra-" and the four symbols up, down, left, right. A zero

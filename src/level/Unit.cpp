@@ -9,8 +9,23 @@
 #include <cassert>
 
 Unit::Unit(const KeyControl &keys, const ControlSym &symbols, bool startActive)
-    : m_keys(keys), m_symbols(symbols), m_model(nullptr), m_startActive(startActive)
+    : m_keys(keys), m_keyVersion(0), m_keySet(), m_symbols(symbols), m_model(nullptr),
+      m_startActive(startActive)
 {
+}
+
+Unit::Unit(const std::string &keySet, const ControlSym &symbols, bool startActive)
+    : m_keys(KeyControl::fromMap(keySet)), m_keyVersion(KeyMap::version()), m_keySet(keySet),
+      m_symbols(symbols), m_model(nullptr), m_startActive(startActive)
+{
+}
+
+void Unit::refreshKeys()
+{
+    if (!m_keySet.empty() && m_keyVersion != KeyMap::version()) {
+        m_keys = KeyControl::fromMap(m_keySet);
+        m_keyVersion = KeyMap::version();
+    }
 }
 
 bool Unit::canDrive() const

@@ -4,7 +4,9 @@
 // A fish as the player steers it: its model, its four keys and the four
 // moves-string symbols of its moves. A left or right command while facing
 // the other way only turns the fish, and is recorded all the same.
-// Every go operation returns the symbol performed, or 0.
+// Every go operation returns the symbol performed, or 0. A unit made for a
+// key set of the player's key map ("small_", "big_") follows it when the
+// player rebinds the keys; one made with fixed keys keeps them.
 
 #include "level/ControlSym.h"
 #include "level/Dir.h"
@@ -18,6 +20,8 @@ class InputProvider;
 class Unit {
     private:
         KeyControl m_keys;
+        int m_keyVersion;
+        std::string m_keySet;
         ControlSym m_symbols;
         Cube *m_model;
         bool m_startActive;
@@ -28,10 +32,15 @@ class Unit {
         char goRight();
     public:
         Unit(const KeyControl &keys, const ControlSym &symbols, bool startActive);
+        /** A unit steered by the key map's actions keySet + "up", "down", "left", "right". */
+        Unit(const std::string &keySet, const ControlSym &symbols, bool startActive);
 
         void takeModel(Cube *model) { m_model = model; }
         bool startActive() const { return m_startActive; }
         const KeyControl &getKeys() const { return m_keys; }
+        /** Takes the keys in force of the key set, if the unit has one and they
+         * changed. Only the game's own thread may ask: it reads the parameters. */
+        void refreshKeys();
         const ControlSym &getSymbols() const { return m_symbols; }
 
         /** Alive, in the room and not busy with a scripted animation. */

@@ -5,17 +5,18 @@
 #include "widget/WiPara.h"
 #include "effect/Font.h"
 #include "effect/SurfaceTool.h"
+#include "gengine/KeyMap.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 
 #include <memory>
 
-MenuHelp::MenuHelp() : m_para(nullptr)
+MenuHelp::MenuHelp(const std::string &label) : m_para(nullptr)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};
-    m_text = labels.getLabel("help");
+    m_text = KeyMap::current().withKeys(labels.getLabel(label));
     m_para = new WiPara(m_text, font, white);
 
     registerDrawable(this);
@@ -32,6 +33,12 @@ GameState *MenuHelp::createState()
 {
     return new MenuHelp();
 }
+
+GameState *MenuHelp::createMapState()
+{
+    return new MenuHelp("help_map");
+}
+
 
 void MenuHelp::ownInitState()
 {

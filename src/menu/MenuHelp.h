@@ -1,9 +1,11 @@
 #ifndef HEADER_MENUHELP_H
 #define HEADER_MENUHELP_H
 
-// The help screen: the "help" label as a paragraph centred over a dark veil,
-// an overlay above the state that opened it, which keeps running beneath.
-// The text is read once, when the screen opens, and laid out for the screen
+// The help screen: a label ("help" in a level, "help_map" with the map's
+// legend on the world map) as a paragraph centred over a dark veil, an
+// overlay above the state that opened it, which keeps running beneath.
+// Each "{action}" of the text shows the keys in force of that action. The
+// text is read once, when the screen opens, and laid out for the screen
 // below it: the largest font size up to 14 at which every line fits, so it
 // is whole on the smallest room. Any key or click closes it.
 
@@ -28,10 +30,12 @@ class MenuHelp : public GameState, public Drawable {
         virtual void ownCleanState() {}
     public:
         /** Reads the labels and the menu font; their errors pass to the caller. */
-        MenuHelp();
+        explicit MenuHelp(const std::string &label = "help");
         virtual ~MenuHelp();
         /** A new help screen, as the state to push (for GameInput::setHelpMaker). */
         static GameState *createState();
+        /** A help screen with the legend of the world map. */
+        static GameState *createMapState();
 
         virtual const char *getName() const { return "state_help"; }
         virtual bool allowBg() const { return true; }

@@ -2,6 +2,7 @@
 
 #include "gengine/Labels.h"
 #include "menu/MenuHelp.h"
+#include "menu/MenuKeys.h"
 #include "menu/OptionsInput.h"
 #include "menu/SelectLang.h"
 #include "plan/StateInput.h"
@@ -27,17 +28,29 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-/** A subtitles box, framed by the state in force: on unless turned off. */
-class SubtitlesBox : public RadioBox {
+/**
+ * A box of a choice framed by the value in force, the default before any
+ * choice; a switch ("1" and "0") reads its parameter as a boolean.
+ */
+class ChoiceBox : public RadioBox {
+    private:
+        std::string m_default;
     public:
-        SubtitlesBox(const std::string &value, const Path &picture)
-            : RadioBox("subtitles", value, picture) {}
+        ChoiceBox(const std::string &param, const std::string &value,
+                const std::string &defaultValue, const Path &picture)
+            : RadioBox(param, value, picture), m_default(defaultValue) {}
         bool isChosen() const override
         {
-            return OptionAgent::instance()->getBool("subtitles", true) == (getValue() == "1");
+            OptionAgent *options = OptionAgent::instance();
+            if (getValue() == "1" || getValue() == "0") {
+                return options->getBool(getParam(), m_default == "1") == (getValue() == "1");
+            }
+            return options->getParam(getParam(), m_default) == getValue();
         }
 };
 
@@ -51,6 +64,20 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
     row->addWidget(owned.release());
     row->setTip(tip);
     return row.release();
+}
+
+/** A row of radio boxes for the values of one parameter, each with its picture. */
+HBox *createChoice(const std::string &picture, const std::string &param,
+        const std::string &defaultValue,
+        const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
+{
+    std::unique_ptr<HBox> boxes(new HBox());
+    for (const std::pair<std::string, std::string> &choice : choices) {
+        boxes->addWidget(new ChoiceBox(param, choice.first, defaultValue,
+                    Path::dataReadPath(choice.second)));
+    }
+
+    return createRow(picture, boxes.release(), tip);
 }
 
 }
@@ -115,14 +142,36 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
                 new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
                 labels.getLabel("menu_lang")));
+    // Reduced motion beside the speech and the subtitle size beside the
+    // subtitles: the menu keeps its height. The compact menu of a small room
+    // has no width for them: they are chosen in the menu over the world map.
     std::unique_ptr<HBox> speech(createRow("images/menu/speech.png",
                 new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
                 labels.getLabel("menu_speech")));
-
-    std::unique_ptr<HBox> subtitles(createRow("images/menu/subtitle.png",
-                new SubtitlesBox("1", Path::dataReadPath("images/menu/subtitles/yes.png")),
+    std::unique_ptr<HBox> motion(createChoice("images/menu/motion.png",
+                "reduced_motion", "0",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+                labels.getLabel("menu_motion")));
+    std::unique_ptr<HBox> size(createChoice("images/menu/subtitle_size.png",
+                "subtitle_size", "normal",
+                {{"normal", "images/menu/subtitle_size/normal.png"},
+                 {"large", "images/menu/subtitle_size/large.png"}},
+                labels.getLabel("menu_subtitle_size")));
+    std::unique_ptr<HBox> subtitles(createChoice("images/menu/subtitle.png", "subtitles", "1",
+                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
                 labels.getLabel("menu_subtitles")));
-    subtitles->addWidget(new SubtitlesBox("0", Path::dataReadPath("images/menu/subtitles/no.png")));
+    if (!compact) {
+        std::unique_ptr<HBox> speechRow(new HBox());
+        speechRow->addWidget(speech.release());
+        speechRow->addWidget(new WiSpace(10, 0));
+        speechRow->addWidget(motion.release());
+        speech = std::move(speechRow);
+        std::unique_ptr<HBox> subtitlesRow(new HBox());
+        subtitlesRow->addWidget(subtitles.release());
+        subtitlesRow->addWidget(new WiSpace(10, 0));
+        subtitlesRow->addWidget(size.release());
+        subtitles = std::move(subtitlesRow);
+    }
 
     // Each piece is owned before the next is built: a picture that cannot
     // be loaded must not leak the message made beside it.
@@ -131,9 +180,16 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     std::unique_ptr<WiButton> back(new WiButton(backPicture.release(), backMsg.release()));
     back->setTip(labels.getLabel("menu_back"));
 
+    std::unique_ptr<WiPicture> keysPicture(new WiPicture(Path::dataReadPath("images/menu/keys.png")));
+    std::unique_ptr<SimpleMsg> keysMsg(new SimpleMsg(getName(), "keys"));
+    std::unique_ptr<WiButton> keys(new WiButton(keysPicture.release(), keysMsg.release()));
+    keys->setTip(labels.getLabel("menu_keys"));
+
     const SDL_Color green = {0, 255, 0, 255};
     std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), compact ? 12 : 16));
-    int barW = compact ? subtitles->getW() + 10 + back->getW() : music->getW() - back->getW();
+    // Compact, the buttons share the subtitles row; else the bottom row.
+    int barW = compact ? subtitles->getW() + 10 + keys->getW() + back->getW()
+                       : music->getW() - back->getW() - keys->getW();
     std::unique_ptr<WiStatusBar> statusBar(new WiStatusBar(font.get(), green, barW));
     font.release();
 
@@ -142,8 +198,10 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     bottom->addWidget(statusBar.release());
     if (compact) {
         subtitles->addWidget(new WiSpace(10, 0));
+        subtitles->addWidget(keys.release());
         subtitles->addWidget(back.release());
     } else {
+        bottom->addWidget(keys.release());
         bottom->addWidget(back.release());
     }
 
@@ -217,6 +275,23 @@ void MenuOptions::ownUpdateState()
         ownResumeState();
     }
     m_statusBar->setLabel(IWidget::getTipAt(m_menu, toMenu(getInput()->getMouseLoc())));
+}
+
+void MenuOptions::receiveSimple(const SimpleMsg *msg)
+{
+    if (msg->getName() == "keys") {
+        std::unique_ptr<GameState> page;
+        try {
+            page.reset(MenuKeys::createState());
+        } catch (const BaseException &e) {
+            // The menu stays usable without its keys page.
+            LOG_WARNING(e.info());
+            return;
+        }
+        pushState(page.release());
+        return;
+    }
+    GameState::receiveSimple(msg);
 }
 
 void MenuOptions::receiveString(const StringMsg *msg)

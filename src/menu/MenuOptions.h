@@ -2,7 +2,8 @@
 #define HEADER_MENUOPTIONS_H
 
 // The options menu: a column of widgets bound to parameters (volumes,
-// language, speech, subtitles) and a back button, centred over a light veil
+// language, speech, subtitles and their size, reduced motion), a button to
+// the keys page and a back button, centred over a light veil
 // above the state that opened it, which keeps running beneath. A status line
 // shows the tip under the mouse. The whole widget tree is built anew, in the
 // new language, in the update after "lang" changes. On a screen too small
@@ -54,6 +55,8 @@ class MenuOptions : public GameState, public Drawable {
 
         virtual const char *getName() const { return "state_options"; }
         virtual bool allowBg() const { return true; }
+        /** "keys" opens the keys page above the menu; "quit" closes the menu. */
+        virtual void receiveSimple(const SimpleMsg *msg);
         /** Accepts "param_changed" of "lang" only. */
         virtual void receiveString(const StringMsg *msg);
         virtual void drawOn(SDL_Surface *screen);

@@ -4,6 +4,7 @@
 
 #include "effect/Font.h"
 #include "gengine/Log.h"
+#include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/ResImagePack.h"
 #include "gengine/TimerAgent.h"
@@ -18,6 +19,8 @@ Sint16 toSint16(int value)
 {
     return static_cast<Sint16>(std::max(-32768, std::min(32767, value)));
 }
+
+const int OPEN_STILL_PHASE = 3;
 
 /** The pulse of an open node over ten cycles. */
 int openPhase(int cycles)
@@ -70,7 +73,9 @@ void NodeDrawer::drawNode(const LevelNode *node)
     drawCentred(m_pack->getRes("far", 0), node->getLoc());
     switch (node->getState()) {
         case LevelNode::STATE_OPEN:
-            drawCentred(m_pack->getRes("open", openPhase(TimerAgent::instance()->getCycles())),
+            // With reduced motion the ring stays at its fullest instead of pulsing.
+            drawCentred(m_pack->getRes("open", OptionAgent::readBool("reduced_motion", false)
+                        ? OPEN_STILL_PHASE : openPhase(TimerAgent::instance()->getCycles())),
                     node->getLoc());
             break;
         case LevelNode::STATE_SOLVED:
@@ -104,6 +109,12 @@ void NodeDrawer::drawSelect(const V2 &loc)
     int radius = std::max(solved->w, solved->h) / 2 + 1;
     filledCircleColor(m_screen, toSint16(loc.getX()), toSint16(loc.getY()),
             toSint16(radius), 0xffc61880);
+    // A square frame besides the glow: the selection must not be told by
+    // colour alone, and no node is square.
+    for (int side = radius + 1; side <= radius + 2; ++side) {
+        rectangleColor(m_screen, toSint16(loc.getX() - side), toSint16(loc.getY() - side),
+                toSint16(loc.getX() + side), toSint16(loc.getY() + side), 0xffffffff);
+    }
 }
 
 void NodeDrawer::drawSelected(const std::string &levelName)

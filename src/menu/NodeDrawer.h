@@ -3,7 +3,9 @@
 
 // Paints the world map's nodes, the lines between them, the selection spot
 // and the selected level's name onto the surface set with setScreen before
-// each pass. It owns its node pictures and its font.
+// each pass. It owns its node pictures and its font. Far, open, solved and
+// selected nodes differ in shape (socket, ring, star, square frame) as well
+// as in colour, so they stay apart in grey and for colour-blind eyes.
 
 #include "gengine/NoCopy.h"
 #include "gengine/V2.h"

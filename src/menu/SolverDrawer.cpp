@@ -6,6 +6,7 @@
 #include "widget/WiPara.h"
 
 #include "effect/Font.h"
+#include "effect/SurfaceTool.h"
 #include "gengine/Path.h"
 #include "gengine/TextTool.h"
 
@@ -27,6 +28,20 @@ SolverDrawer::SolverDrawer(LevelStatus *status)
     setCentered(true);
     addWidget(new WiPara(text, font, white));
     setShift(getShift());
+}
+
+void SolverDrawer::drawOn(SDL_Surface *screen)
+{
+    const int margin = 3;
+    SDL_Rect area = getArea();
+    SDL_Rect backing;
+    backing.x = static_cast<Sint16>(area.x - margin);
+    backing.y = static_cast<Sint16>(area.y - margin);
+    backing.w = static_cast<Uint16>(area.w + 2 * margin);
+    backing.h = static_cast<Uint16>(area.h + 2 * margin);
+    const SDL_Color shade = {0, 0, 0, 150};
+    SurfaceTool::alphaFill(screen, &backing, shade);
+    VBox::drawOn(screen);
 }
 
 std::string SolverDrawer::labelName(long long own, int best)

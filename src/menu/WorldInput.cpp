@@ -1,5 +1,6 @@
 #include "menu/WorldInput.h"
 
+#include "menu/MenuHelp.h"
 #include "menu/WorldMap.h"
 
 #include "gengine/MouseStroke.h"
@@ -32,6 +33,12 @@ void WorldInput::specKey(int keyIndex)
             GameInput::specKey(keyIndex);
             break;
     }
+}
+
+void WorldInput::enableHelp()
+{
+    // The map's own help: its legend and its keys.
+    pushMade(&MenuHelp::createMapState, "help screen");
 }
 
 void WorldInput::mouseEvent(const MouseStroke &stroke)

@@ -3,7 +3,8 @@
 
 // The keys of the world map: Tab selects the next open level, Return (or a
 // left click) starts the selected one or presses the corner button under
-// the mouse. The map has no help screen and no subtitles to toggle.
+// the mouse. Its help screen shows the legend of the nodes; it has no
+// subtitles to toggle.
 
 #include "plan/GameInput.h"
 
@@ -14,7 +15,7 @@ class WorldInput : public GameInput {
         WorldMap *m_world;
     protected:
         virtual void specKey(int keyIndex);
-        virtual void enableHelp() {}
+        virtual void enableHelp();
         virtual void enableSubtitles() {}
     public:
         explicit WorldInput(WorldMap *world);

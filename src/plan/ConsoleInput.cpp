@@ -34,6 +34,9 @@ std::string::size_type sequenceLength(unsigned char lead)
 ConsoleInput::ConsoleInput(KeyConsole *console)
     : StateInput(console), m_console(console), m_history()
 {
+    // Every key that is not an editing key types: a player's key for the
+    // help screen may well be a letter.
+    clearActions();
     registerKey(KeyStroke(SDLK_UP, KMOD_NONE), KEY_HISTORY, "input history");
     registerKey(KeyStroke(SDLK_BACKSPACE, KMOD_NONE), KEY_BACKSPACE, "backspace");
     registerKey(KeyStroke(SDLK_u, KMOD_LCTRL), KEY_CLEAR, "clear");

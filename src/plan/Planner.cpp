@@ -77,13 +77,14 @@ int script_dialog_addFont(lua_State *L)
     lua_Integer red = luaL_checkinteger(L, 2);
     lua_Integer green = luaL_checkinteger(L, 3);
     lua_Integer blue = luaL_checkinteger(L, 4);
+    const char *marker = luaL_optstring(L, 5, "");
     return luaGuard(L, [&]() {
         SDL_Color color;
         color.r = component(red);
         color.g = component(green);
         color.b = component(blue);
         color.unused = 255;
-        SubTitleAgent::instance()->addFont(name, color);
+        SubTitleAgent::instance()->addFont(name, color, marker);
         return 0;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "plan/GameState.h"
 #include "gengine/BaseException.h"
+#include "gengine/KeyMap.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Log.h"
 
@@ -23,9 +24,9 @@ StateInput::StateInput(GameState *state) : m_state(state)
 {
     registerKey(KeyStroke(SDLK_ESCAPE, KMOD_NONE), KEY_QUIT, "quit");
     registerKey(KeyStroke(SDLK_BACKQUOTE, KMOD_NONE), KEY_CONSOLE, "debug console");
-    registerKey(KeyStroke(SDLK_F1, KMOD_NONE), KEY_HELP, "help screen");
-    registerKey(KeyStroke(SDLK_F10, KMOD_NONE), KEY_MENU, "game menu");
-    registerKey(KeyStroke(SDLK_F6, KMOD_NONE), KEY_SUBTITLES, "enable subtitles");
+    registerAction("help", KEY_HELP, "help screen");
+    registerAction("options", KEY_MENU, "game menu");
+    registerAction("subtitles", KEY_SUBTITLES, "enable subtitles");
 }
 
 void StateInput::registerKey(const KeyStroke &stroke, int index, const std::string &desc)
@@ -34,20 +35,41 @@ void StateInput::registerKey(const KeyStroke &stroke, int index, const std::stri
     m_keys.insert(std::make_pair(stroke, key));
 }
 
-std::string StateInput::getKeyDesc(const KeyStroke &stroke) const
+void StateInput::registerAction(const std::string &action, int index, const std::string &desc)
+{
+    KeyDesc key = {index, desc};
+    m_actions.insert(std::make_pair(action, key));
+}
+
+const StateInput::KeyDesc *StateInput::findKey(const KeyStroke &stroke) const
 {
     t_keys::const_iterator it = m_keys.find(stroke);
-    return it == m_keys.end() ? std::string() : it->second.desc;
+    if (it != m_keys.end()) {
+        return &it->second;
+    }
+    if (m_actions.empty() || stroke.getMod() != KMOD_NONE
+            || stroke.getKey() <= SDLK_UNKNOWN || stroke.getKey() >= SDLK_LAST) {
+        return nullptr;
+    }
+    const std::string action = KeyMap::current().actionOf(static_cast<SDLKey>(stroke.getKey()));
+    t_actions::const_iterator bound = m_actions.find(action);
+    return bound == m_actions.end() ? nullptr : &bound->second;
+}
+
+std::string StateInput::getKeyDesc(const KeyStroke &stroke) const
+{
+    const KeyDesc *key = findKey(stroke);
+    return key ? key->desc : std::string();
 }
 
 void StateInput::keyEvent(const KeyStroke &stroke)
 {
-    t_keys::const_iterator it = m_keys.find(stroke);
-    if (it == m_keys.end()) {
+    const KeyDesc *key = findKey(stroke);
+    if (!key) {
         specStroke(stroke);
         return;
     }
-    switch (it->second.index) {
+    switch (key->index) {
         case KEY_QUIT:
             quitState();
             break;
@@ -64,7 +86,7 @@ void StateInput::keyEvent(const KeyStroke &stroke)
             enableSubtitles();
             break;
         default:
-            specKey(it->second.index);
+            specKey(key->index);
             break;
     }
 }

@@ -14,6 +14,12 @@ const int TITLE_LIMIT_Y = 150;
 const int TITLE_START_Y = 20;
 const int TITLE_FINAL_HEIGHT = 46;
 const int TITLE_SPACE = 26;
+const int FONT_SIZE = 20;
+// Large lines: the font and every distance grow by 7/5.
+const int LARGE_FONT_SIZE = 28;
+const int LARGE_START_Y = 28;
+const int LARGE_FINAL_HEIGHT = 64;
+const int LARGE_SPACE = 36;
 const int TITLE_RATE = 2;
 const int SCREEN_MARGIN = 40;
 const std::string::size_type UNBREAKABLE_CUT = 4;
@@ -26,7 +32,7 @@ bool isContinuation(char c)
 }
 
 SubTitleAgent::SubTitleAgent()
-    : m_font(nullptr), m_colors(nullptr), m_limitY(TITLE_LIMIT_Y)
+    : m_font(nullptr), m_largeFont(nullptr), m_colors(nullptr), m_limitY(TITLE_LIMIT_Y)
 {
 }
 
@@ -42,6 +48,7 @@ SubTitleAgent::~SubTitleAgent()
         delete m_colors;
     }
     delete m_font;
+    delete m_largeFont;
 }
 
 SubTitleAgent *SubTitleAgent::instance()
@@ -53,7 +60,26 @@ void SubTitleAgent::ownInit()
 {
     m_limitY = TITLE_LIMIT_Y;
     m_colors = new ResColorPack();
-    m_font = new Font(Path::dataReadPath("font/font_subtitle.ttf"), 20);
+    m_font = new Font(Path::dataReadPath("font/font_subtitle.ttf"), FONT_SIZE);
+    m_largeFont = new Font(Path::dataReadPath("font/font_subtitle.ttf"), LARGE_FONT_SIZE);
+}
+
+bool SubTitleAgent::isLarge() const
+{
+    return OptionAgent::instance()->getParam("subtitle_size", "normal") == "large";
+}
+
+SubTitleAgent::Metrics SubTitleAgent::metrics() const
+{
+    if (isLarge()) {
+        return Metrics{LARGE_START_Y, LARGE_FINAL_HEIGHT, LARGE_SPACE};
+    }
+    return Metrics{TITLE_START_Y, TITLE_FINAL_HEIGHT, TITLE_SPACE};
+}
+
+const Font *SubTitleAgent::currentFont() const
+{
+    return isLarge() ? m_largeFont : m_font;
 }
 
 void SubTitleAgent::ownUpdate()
@@ -75,6 +101,8 @@ void SubTitleAgent::ownShutdown()
     m_colors = nullptr;
     delete m_font;
     m_font = nullptr;
+    delete m_largeFont;
+    m_largeFont = nullptr;
 }
 
 void SubTitleAgent::drawOn(SDL_Surface *screen)
@@ -87,15 +115,22 @@ void SubTitleAgent::drawOn(SDL_Surface *screen)
     }
 }
 
-void SubTitleAgent::addFont(const std::string &name, const SDL_Color &color)
+void SubTitleAgent::addFont(const std::string &name, const SDL_Color &color,
+        const std::string &marker)
 {
     m_colors->addRes(name, new SDL_Color(color));
+    if (marker.empty()) {
+        m_markers.erase(name);
+    } else {
+        m_markers[name] = marker;
+    }
 }
 
 void SubTitleAgent::newSubtitle(const std::string &text, const std::string &colorName)
 {
     const SDL_Color color = *m_colors->getRes(colorName);
-    std::string rest = text;
+    std::map<std::string, std::string>::const_iterator marker = m_markers.find(colorName);
+    std::string rest = marker == m_markers.end() ? text : marker->second + text;
     while (!rest.empty()) {
         rest = nextLine(rest, color);
     }
@@ -105,7 +140,8 @@ std::string SubTitleAgent::nextLine(const std::string &text, const SDL_Color &co
 {
     std::string line = text;
     int limit = OptionAgent::instance()->getInt("screen_width", 0) - SCREEN_MARGIN;
-    while (!line.empty() && m_font->calcTextWidth(line) > limit) {
+    const Font *font = currentFont();
+    while (!line.empty() && font->calcTextWidth(line) > limit) {
         cutLine(line);
     }
     if (line.empty()) {
@@ -145,19 +181,21 @@ void SubTitleAgent::cutLine(std::string &line)
 
 int SubTitleAgent::lowestY() const
 {
+    const Metrics size = metrics();
     if (m_titles.empty()) {
-        return TITLE_START_Y;
+        return size.startY;
     }
-    return std::min(m_titles.back()->getY() - TITLE_SPACE, TITLE_START_Y);
+    return std::min(m_titles.back()->getY() - size.space, size.startY);
 }
 
 void SubTitleAgent::newShortSubtitle(const std::string &text, const SDL_Color &color)
 {
+    const Metrics size = metrics();
     int startY = lowestY();
     int bonusTime = (m_limitY - 130 - startY) / 2;
-    Title *title = new Title(startY, TITLE_FINAL_HEIGHT, bonusTime, m_limitY, text,
-            m_font, color);
-    shiftFinalAll(TITLE_SPACE);
+    Title *title = new Title(startY, size.finalHeight, bonusTime, m_limitY, text,
+            currentFont(), color);
+    shiftFinalAll(size.space);
     m_titles.push_back(title);
 }
 
@@ -175,6 +213,7 @@ void SubTitleAgent::removeAll()
     if (m_colors) {
         m_colors->removeAll();
     }
+    m_markers.clear();
 }
 
 void SubTitleAgent::shiftTitles(int rate)

@@ -3,7 +3,8 @@
 
 // A line of text that changes while the menu runs (the tip under the mouse).
 // Its size is fixed: the given width and the height of its font, which it
-// owns. The label is rendered anew on every draw.
+// owns. The label is rendered anew on every draw, outlined, on a dark
+// translucent backing as wide as the text, so it reads over any picture.
 
 #include "widget/IWidget.h"
 

@@ -3,6 +3,7 @@
 // for: every label the program uses exists in every offered language, the
 // flags and demo pictures exist, and each demo's plan runs to its end
 // speaking only dialogs it defined, with their speech files present.
+#include "gengine/KeyMap.h"
 #include "gengine/ScriptState.h"
 #include "gengine/BaseException.h"
 
@@ -72,6 +73,7 @@ struct Record {
     std::set<std::string> fonts;
     std::vector<int> plan;
     std::vector<std::string> displayed;
+    std::vector<std::string> music;
     std::vector<std::pair<int, std::string>> talks;
     std::vector<std::string> errors;
 };
@@ -182,6 +184,13 @@ int stub_demo_display(lua_State *L)
     return 0;
 }
 
+int stub_sound_playMusic(lua_State *L)
+{
+    const char *file = luaL_checkstring(L, 1);
+    g_record->music.push_back(file);
+    return 0;
+}
+
 /** Runs one data script with the stand-ins; returns the script error or "". */
 std::string runScript(ScriptState &script, Record &record, const std::string &file)
 {
@@ -198,7 +207,7 @@ std::string runScript(ScriptState &script, Record &record, const std::string &fi
     script.registerFunc("model_isTalking", stub_false);
     script.registerFunc("model_talk", stub_model_talk);
     script.registerFunc("model_killSound", stub_nothing);
-    script.registerFunc("sound_playMusic", stub_nothing);
+    script.registerFunc("sound_playMusic", stub_sound_playMusic);
     script.registerFunc("sound_stopMusic", stub_nothing);
     script.registerFunc("options_getParam", stub_options_getParam);
     script.registerFunc("demo_display", stub_demo_display);
@@ -230,6 +239,10 @@ std::set<std::string> labelsUsedInSources()
         "help", "menu_sound", "menu_music", "menu_lang", "menu_speech", "menu_subtitles", "menu_back",
         "solver_better", "solver_equals", "solver_worse",
     };
+    // The keys page labels every action of the key map by its name.
+    for (const KeyMap::Action &action : KeyMap::actions()) {
+        used.insert(std::string("keys_") + action.name);
+    }
     std::regex call("(getLabel|getFormatted)\\s*\\(\\s*\"([A-Za-z0-9_]+)\"");
     std::regex tip("\"((menu|solver)_[a-z_]+)\"");
     std::string menuDir = sourceDir() + "/src/menu";
@@ -320,7 +333,17 @@ TEST(DataScriptTest, HelpTextFitsTheDisplay)
     ASSERT_EQ(0, TTF_Init());
     TTF_Font *menuFont = TTF_OpenFont(font.c_str(), 14);
     ASSERT_NE(nullptr, menuFont);
-    for (const auto &byLang : record.labels["help"]) {
+    std::vector<std::pair<std::string, std::string>> helps;
+    for (const char *name : {"help", "help_map"}) {
+        ASSERT_FALSE(record.labels[name].empty()) << name;
+        for (const auto &byLang : record.labels[name]) {
+            // As the screen shows it: with the default keys in place.
+            helps.push_back(std::make_pair(std::string(name) + " " + byLang.first,
+                        KeyMap::current().withKeys(byLang.second)));
+        }
+    }
+    for (const auto &byLang : helps) {
+        EXPECT_EQ(std::string::npos, byLang.second.find('{')) << byLang.first;
         std::istringstream lines(byLang.second);
         std::string line;
         int height = 0;
@@ -338,13 +361,13 @@ TEST(DataScriptTest, HelpTextFitsTheDisplay)
 
 TEST(DataScriptTest, DemosPlanToTheirEndWithWhatTheyDefine)
 {
-    std::vector<std::string> demos = {"script/share/demo_intro.lua"};
+    std::vector<std::string> demos = {"script/share/demo_intro.lua", "script/share/demo_ending.lua"};
     for (const std::string &name : listDir(dataDir() + "/script/share")) {
         if (name.compare(0, 7, "poster_") == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".lua") == 0) {
             demos.push_back("script/share/" + name);
         }
     }
-    ASSERT_GE(demos.size(), 3u) << "the intro and at least two posters";
+    ASSERT_GE(demos.size(), 4u) << "the intro, the ending and at least two posters";
     for (const std::string &file : demos) {
         SCOPED_TRACE(file);
         ScriptState script;
@@ -369,6 +392,9 @@ TEST(DataScriptTest, DemosPlanToTheirEndWithWhatTheyDefine)
         EXPECT_EQ(std::make_pair(320, 240), first) << record.displayed[0];
         for (const std::string &picture : record.displayed) {
             EXPECT_EQ(first, pngSize(dataDir() + "/" + picture)) << picture;
+        }
+        for (const std::string &music : record.music) {
+            EXPECT_TRUE(isFile(dataDir() + "/" + music)) << "missing " << music;
         }
         ASSERT_FALSE(record.talks.empty());
         for (const auto &talk : record.talks) {

@@ -138,9 +138,44 @@ for rel in ['menu/n0.png', 'menu/n1.png', 'menu/n2.png', 'menu/n3.png', 'menu/n4
             'menu/pedometer.png', 'menu/pedometer_lower.png', 'menu/pedometer_mask.png', 'menu/numbers.png',
             'menu/credits.png', 'menu/status/saved.png', 'menu/volume_sound.png', 'menu/volume_music.png',
             'menu/lang.png', 'menu/speech.png', 'menu/subtitle.png', 'menu/subtitles/yes.png',
-            'menu/subtitles/no.png', 'menu/back.png', 'menu/flags/en.png', 'menu/flags/cs.png', 'menu/flags/de.png']:
+            'menu/subtitles/no.png', 'menu/back.png', 'menu/flags/en.png', 'menu/flags/cs.png', 'menu/flags/de.png',
+            'menu/motion.png', 'menu/subtitle_size.png', 'menu/subtitle_size/normal.png',
+            'menu/subtitle_size/large.png', 'menu/keys.png']:
     if rel not in on_disk:
         fail('%s: missing' % rel)
+
+
+def bright_shape(*rels):
+    """The light pixels of the pictures drawn one over the other: the shape a
+    node shows in grey, whatever its colours."""
+    layers = [picture(rel) for rel in rels]
+    if not all(layers):
+        return set()
+    w, h = layers[0][0], layers[0][1]
+    shape = set()
+    for y in range(h):
+        for x in range(w):
+            col = (0.0, 0.0, 0.0)
+            for layer in layers:
+                r, g, b, a = layer[2][y][x]
+                t = a / 255.0
+                col = tuple(c * (1 - t) + n * t for c, n in zip(col, (r, g, b)))
+            if 0.3 * col[0] + 0.59 * col[1] + 0.11 * col[2] > 128:
+                shape.add((x, y))
+    return shape
+
+
+# The map's node kinds differ in shape, not only in colour: far (the dark
+# socket), open (a light ring over it, at every pulse) and solved (a light
+# star over it) must light clearly different pixels.
+far_shape = bright_shape('menu/n_far.png')
+star_shape = bright_shape('menu/n_far.png', 'menu/n0.png')
+for k in range(1, 5):
+    ring = bright_shape('menu/n_far.png', 'menu/n%d.png' % k)
+    for other, name in ((far_shape, 'n_far.png'), (star_shape, 'n0.png')):
+        union = ring | other
+        if not union or len(ring & other) / float(len(union)) > 0.5:
+            fail('menu/n%d.png: its shape is too like that of %s' % (k, name))
 
 mask = picture('menu/map_mask.png')
 if mask:
@@ -253,7 +288,8 @@ def check_ogg(rel):
 
 
 for rel in ['sound/impact_light.ogg', 'sound/impact_heavy.ogg', 'sound/dead_small.ogg', 'sound/dead_big.ogg',
-            'music/menu.ogg', 'music/level_calm.ogg', 'music/level_deep.ogg', 'music/level_reef.ogg']:
+            'music/menu.ogg', 'music/level_calm.ogg', 'music/level_deep.ogg', 'music/level_reef.ogg',
+            'music/level_fall.ogg', 'music/level_wreck.ogg', 'music/level_pipes.ogg', 'music/ending.ogg']:
     check_ogg(rel)
 speech_dir = os.path.join(SRC, 'tools', 'speech')
 for table in sorted(t for t in os.listdir(speech_dir) if t.endswith('.tsv')):

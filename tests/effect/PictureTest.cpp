@@ -4,6 +4,7 @@
 #include "effect/WavyPicture.h"
 #include "gengine/Path.h"
 #include "gengine/SDLException.h"
+#include "gengine/TestSupport.h"
 
 #include "SurfaceFixture.h"
 #include "VideoFixture.h"
@@ -230,4 +231,15 @@ TEST(LayeredPicture, LayersOfDifferentSizesAreRefused)
     EXPECT_EQ(LayeredPicture::MASK_NO, picture.getActiveMask());
     EXPECT_THROW(LayeredPicture(Path::nativePath(upper), V2(0, 0),
             Path::nativePath(lower), Path::nativePath(dir.file("missing.png"))), ImgException);
+}
+
+TEST(WavyPicture, WithReducedMotionItDrawsWithoutItsWaves)
+{
+    testsupport::EngineCore core;
+    core.options()->setParam("reduced_motion", "1");
+    WavyPicture wavy(makeRow(6), V2(1, 1));
+    wavy.setWaves(2, 6, 1.5f);
+    SurfacePtr screen = makeScreen(8, 3);
+    wavy.drawOn(screen.get());
+    EXPECT_EQ((std::vector<int>{-1, 0, 1, 2, 3, 4, 5, -1}), shownColumns(screen.get(), 0, 8, 1));
 }

@@ -5,6 +5,7 @@
 #include "effect/EffectReverse.h"
 #include "effect/EffectZx.h"
 #include "gengine/Random.h"
+#include "gengine/TestSupport.h"
 
 #include "SurfaceFixture.h"
 
@@ -373,4 +374,30 @@ TEST(EffectZx, PhasesCycleThroughWideAndNarrowStripes)
             EXPECT_LT(h, 4.5) << phase;
         }
     }
+}
+
+TEST(EffectZx, WithReducedMotionTheStripesStandStillAndRollOnAfter)
+{
+    testsupport::EngineCore core;
+    core.options()->setParam("reduced_motion", "1");
+    SurfacePtr model = makeZxModel(30);
+    SurfacePtr first = makeRgb565(3, 30);
+    SurfacePtr later = makeRgb565(3, 30);
+    EffectZx effect;
+    effect.blit(first.get(), model.get(), 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        effect.updateEffect();
+        effect.blit(later.get(), model.get(), 0, 0);
+    }
+    for (int y = 0; y < 30; ++y) {
+        EXPECT_EQ(rawAt(first.get(), 0, y), rawAt(later.get(), 0, y)) << y;
+    }
+    EXPECT_DOUBLE_EQ(0.0, effect.getCountHeight()) << "the rolling state was left alone";
+
+    // Switched off, the effect rolls on as ever.
+    core.options()->setParam("reduced_motion", "0");
+    effect.blit(first.get(), model.get(), 0, 0);
+    effect.blit(later.get(), model.get(), 0, 0);
+    EXPECT_EQ(mapped(later.get(), TOP_LEFT), rawAt(later.get(), 0, 7));
+    EXPECT_EQ(mapped(later.get(), BOTTOM_LEFT), rawAt(later.get(), 0, 8));
 }

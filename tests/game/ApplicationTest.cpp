@@ -131,13 +131,43 @@ const char *const HELP =
     "Config variables:\n"
     "  cache_images=<boolean>      Cache images (default=true)\n"
     "  fullscreen=<boolean>        Turn fullscreen on/off\n"
+    "  joy_escape=<number>         The joystick button that leaves the screen (Escape) (default=9)\n"
+    "  joy_redo=<number>           The joystick button that redoes a move (default=17)\n"
+    "  joy_restart=<number>        The joystick button that restarts the level (default=15)\n"
+    "  joy_switch=<number>         The joystick button that switches the fish (default=14)\n"
+    "  joy_undo=<number>           The joystick button that undoes a move (default=16)\n"
+    "  key_big_down=<string>       Key to move the big fish down (default=s)\n"
+    "  key_big_left=<string>       Key to move the big fish left (default=a)\n"
+    "  key_big_right=<string>      Key to move the big fish right (default=d)\n"
+    "  key_big_up=<string>         Key to move the big fish up (default=w)\n"
+    "  key_down=<string>           Key to move the active fish down (default=down)\n"
+    "  key_help=<string>           Key to help screen (default=f1)\n"
+    "  key_hint=<string>           Key to show a hint (default=h)\n"
+    "  key_left=<string>           Key to move the active fish left (default=left)\n"
+    "  key_load=<string>           Key to load the saved game (default=f3)\n"
+    "  key_options=<string>        Key to options menu (default=f10)\n"
+    "  key_redo=<string>           Key to redo a move (default=plus,equals,kp_plus)\n"
+    "  key_restart=<string>        Key to restart the level (default=backspace)\n"
+    "  key_right=<string>          Key to move the active fish right (default=right)\n"
+    "  key_save=<string>           Key to save the game (default=f2)\n"
+    "  key_small_down=<string>     Key to move the small fish down (default=k)\n"
+    "  key_small_left=<string>     Key to move the small fish left (default=j)\n"
+    "  key_small_right=<string>    Key to move the small fish right (default=l)\n"
+    "  key_small_up=<string>       Key to move the small fish up (default=i)\n"
+    "  key_steps=<string>          Key to show the number of moves (default=f5)\n"
+    "  key_subtitles=<string>      Key to subtitles on and off (default=f6)\n"
+    "  key_switch=<string>         Key to switch the fish (default=space)\n"
+    "  key_undo=<string>           Key to undo a move (default=minus,kp_minus)\n"
+    "  key_up=<string>             Key to move the active fish up (default=up)\n"
     "  lang=<string>               2-letter code (e.g., en, cs, fr, de)\n"
     "  loglevel=<number>           Debug with loglevel 7 (default=6)\n"
+    "  reduced_motion=<boolean>    No waves, pulses or rolling stripes (default=false)\n"
     "  scale=<number>              Window size as a multiple of 320x240 (default: fits the desktop)\n"
     "  show_steps=<boolean>        Show a step counter in levels\n"
     "  sound=<boolean>             Turn sound on/off\n"
     "  sound_frequency=<number>    Sound sample rate (default=44100)\n"
     "  speech=<string>             Lang for speech\n"
+    "  subtitle_size=<string>      Subtitles normal or large\n"
     "  subtitles=<boolean>         Enable subtitles\n"
     "  systemdir=<path>            Path to game data\n"
     "  userdir=<path>              Path to game data\n"
@@ -166,9 +196,20 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     dir.write(".tidepool/script/options.lua", "setParam(\"speech\", \"de\")\n");
     ProgramRun run = runProgram(dir, {"lang=cs", "-c"});
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ("cache_images=''\nfullscreen=''\nlang='cs'\nloglevel='6'\nscale=''\nshow_steps=''\n"
-              "sound=''\nsound_frequency=''\nspeech='de'\nsubtitles=''\nsystemdir=''\n"
-              "userdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\nworldmap=''\n\n",
+    std::string keys;
+    for (const char *name : {"joy_escape", "joy_redo", "joy_restart", "joy_switch", "joy_undo",
+                "key_big_down", "key_big_left", "key_big_right", "key_big_up", "key_down",
+                "key_help", "key_hint", "key_left", "key_load", "key_options", "key_redo",
+                "key_restart", "key_right", "key_save", "key_small_down", "key_small_left",
+                "key_small_right", "key_small_up", "key_steps", "key_subtitles", "key_switch",
+                "key_undo", "key_up"}) {
+        keys += std::string(name) + "=''\n";
+    }
+    EXPECT_EQ("cache_images=''\nfullscreen=''\n" + keys + "lang='cs'\nloglevel='6'\n"
+              "reduced_motion=''\nscale=''\nshow_steps=''\n"
+              "sound=''\nsound_frequency=''\nspeech='de'\nsubtitle_size=''\nsubtitles=''\n"
+              "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\n"
+              "worldmap=''\n\n",
               run.out);
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,6 +64,30 @@ void pushJoyButton(Uint8 button, bool down)
     event.jbutton.which = 0;
     event.jbutton.button = button;
     event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(0, SDL_PushEvent(&event));
+}
+
+void pushHat(Uint8 which, Uint8 hat, Uint8 value)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof(event));
+    event.type = SDL_JOYHATMOTION;
+    event.jhat.type = event.type;
+    event.jhat.which = which;
+    event.jhat.hat = hat;
+    event.jhat.value = value;
+    ASSERT_EQ(0, SDL_PushEvent(&event));
+}
+
+void pushAxis(Uint8 which, Uint8 axis, Sint16 value)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof(event));
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.type = event.type;
+    event.jaxis.which = which;
+    event.jaxis.axis = axis;
+    event.jaxis.value = value;
     ASSERT_EQ(0, SDL_PushEvent(&event));
 }
 
@@ -137,7 +162,8 @@ TEST_F(InputAgentTest, JoystickButtonsBecomeKeysByTheTable)
         {8, SDLK_F10, 0}, {9, SDLK_ESCAPE, 27}, {10, SDLK_F2, 0}, {11, SDLK_F3, 0},
         {12, SDLK_RETURN, 13}, {13, SDLK_F5, 0}, {14, SDLK_SPACE, 32},
         {15, SDLK_BACKSPACE, 8}, {1, SDLK_UNKNOWN, 0}, {3, SDLK_UNKNOWN, 0},
-        {16, SDLK_UNKNOWN, 0}, {255, SDLK_UNKNOWN, 0},
+        {16, SDLK_MINUS, '-'}, {17, SDLK_PLUS, '+'}, {18, SDLK_UNKNOWN, 0},
+        {255, SDLK_UNKNOWN, 0},
     };
     for (const Case &c : cases) {
         handler.keys.clear();
@@ -263,6 +289,111 @@ TEST_F(InputAgentTest, InstallingHandsOverKeysAndDetachingClearsThem)
     input->installHandler(NULL);
     EXPECT_FALSE(other.isPressed(SDLK_LEFT));
     keys[SDLK_LEFT] = 0;
+}
+
+TEST_F(InputAgentTest, HatAndStickHoldTheArrowKeysAndPressThemOnce)
+{
+    input->installHandler(&handler);
+    struct Case {
+        const char *what;
+        void (*push)();
+        std::vector<SDLKey> held;
+    };
+    const Case cases[] = {
+        {"hat up", []() { pushHat(0, 0, SDL_HAT_UP); }, {SDLK_UP}},
+        {"hat down and left", []() { pushHat(0, 0, SDL_HAT_LEFTDOWN); }, {SDLK_DOWN, SDLK_LEFT}},
+        {"stick right", []() { pushAxis(0, 0, 30000); }, {SDLK_RIGHT}},
+        {"stick up", []() { pushAxis(0, 1, -20000); }, {SDLK_UP}},
+        {"stick barely leaning", []() { pushAxis(0, 0, 9000); }, {}},
+        {"second stick", []() { pushAxis(0, 2, 30000); }, {}},
+        {"another joystick", []() { pushHat(1, 0, SDL_HAT_UP); }, {}},
+        {"another hat", []() { pushHat(0, 1, SDL_HAT_UP); }, {}},
+    };
+    const SDLKey arrows[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    for (const Case &c : cases) {
+        handler.keys.clear();
+        c.push();
+        frame();
+        frame(500000);
+        std::vector<KeySeen> pressed;
+        for (SDLKey key : c.held) {
+            pressed.push_back(KeySeen{true, key, 0});
+        }
+        EXPECT_EQ(pressed, handler.keys) << c.what << ": one press each, no repeat";
+        for (SDLKey key : arrows) {
+            const bool held = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
+            EXPECT_EQ(held, handler.isPressed(key)) << c.what << " key " << key;
+        }
+        // Centred again: every held key is let go.
+        handler.keys.clear();
+        pushHat(0, 0, SDL_HAT_CENTERED);
+        pushAxis(0, 0, 0);
+        pushAxis(0, 1, 0);
+        frame();
+        EXPECT_EQ(c.held.size(), handler.keys.size()) << c.what;
+        for (const KeySeen &seen : handler.keys) {
+            EXPECT_FALSE(seen.down) << c.what;
+        }
+        for (SDLKey key : arrows) {
+            EXPECT_FALSE(handler.isPressed(key)) << c.what;
+        }
+    }
+}
+
+TEST_F(InputAgentTest, HatAndStickTogetherReleaseADirectionOnlyWhenBothLetGo)
+{
+    input->installHandler(&handler);
+    pushHat(0, 0, SDL_HAT_UP);
+    pushAxis(0, 1, -30000);
+    frame();
+    EXPECT_EQ(1, handler.presses());
+    pushHat(0, 0, SDL_HAT_CENTERED);
+    frame();
+    EXPECT_TRUE(handler.isPressed(SDLK_UP)) << "the stick still leans up";
+    pushAxis(0, 1, 0);
+    frame();
+    EXPECT_FALSE(handler.isPressed(SDLK_UP));
+}
+
+class PadParamsTest : public InputAgentTest {
+    protected:
+        testsupport::TempDir dir;
+        void SetUp() override
+        {
+            pack.addAgent(new ScriptAgent());
+            pack.addAgent(new OptionAgent());
+            InputAgentTest::SetUp();
+            OptionAgent::instance()->setParam("userdir", dir.file("user"));
+        }
+};
+
+TEST_F(PadParamsTest, PadButtonsAndDirectionsFollowThePlayersParameters)
+{
+    OptionAgent *options = OptionAgent::instance();
+    options->setParam("joy_undo", "5");
+    options->setParam("joy_switch", "12");
+    options->setParam("key_undo", "z");
+    options->setParam("key_switch", "x");
+    options->setParam("key_up", "kp8");
+    input->installHandler(&handler);
+    struct Case { Uint8 button; int sym; };
+    const Case cases[] = {
+        {5, SDLK_z}, {16, SDLK_UNKNOWN}, {12, SDLK_x}, {14, SDLK_UNKNOWN}, {0, SDLK_KP8},
+    };
+    for (const Case &c : cases) {
+        handler.keys.clear();
+        pushJoyButton(c.button, true);
+        pushJoyButton(c.button, false);
+        frame();
+        ASSERT_EQ(2u, handler.keys.size()) << "button " << int(c.button);
+        EXPECT_EQ(c.sym, handler.keys[0].sym) << "button " << int(c.button);
+    }
+    handler.keys.clear();
+    pushHat(0, 0, SDL_HAT_UP);
+    frame();
+    EXPECT_EQ((std::vector<KeySeen>{{true, SDLK_KP8, 0}}), handler.keys);
+    EXPECT_TRUE(handler.isPressed(SDLK_KP8));
+    EXPECT_FALSE(handler.isPressed(SDLK_UP));
 }
 
 }

@@ -170,8 +170,10 @@ TEST_F(LevelLib, WithoutItsOwnAnswerADyingFishSaysOuchInThePlayersLanguage)
             said = shown.size() > said.size() ? shown : said;
             cycle();
         }
+        // The small fish's lines start with its marker, the ring.
+        const std::string marker = "\xe2\x97\x8b ";
         EXPECT_LE(3u, said.size()) << c.lang;
-        EXPECT_EQ(0u, std::string(c.line).find(said)) << c.lang << ": " << said;
+        EXPECT_EQ(0u, (marker + c.line).find(said)) << c.lang << ": " << said;
         m_level->quitState();
         cycle();
     }

@@ -16,6 +16,17 @@ const char *const LABELS =
     "label_text('menu_speech', 'en', 'Speech')\n"
     "label_text('menu_subtitles', 'en', 'Subtitles')\n"
     "label_text('menu_back', 'en', 'Back')\n"
+    "label_text('menu_subtitle_size', 'en', 'Size')\n"
+    "label_text('menu_motion', 'en', 'Motion')\n"
+    "label_text('menu_keys', 'en', 'Keys')\n"
+    "label_text('keys_title', 'en', 'Keys')\n"
+    "label_text('keys_usage', 'en', 'Return: change')\n"
+    "label_text('keys_press', 'en', 'Press a key: %1')\n"
+    "label_text('keys_taken', 'en', '%1 is taken: %2')\n"
+    "label_text('keys_reserved', 'en', '%1 cannot be used')\n"
+    "label_text('keys_up', 'en', 'Fish up')\n"
+    "label_text('keys_down', 'en', 'Fish down')\n"
+    "label_text('keys_small_up', 'en', 'Small up')\n"
     "label_text('help', 'en', 'Keys:\\n\\nF1 help\\nF10 menu\\n')\n"
     "label_text('steps', 'en', '%1 steps, best %2')\n"
     "label_text('menu_music', 'cs', 'Hudba')\n"
@@ -35,11 +46,14 @@ void MenuFixture::SetUp()
     writeData("script/labels.lua", LABELS);
     writeFlags("script/select_lang.lua", 6, 48);
     writeFlags("script/select_speech.lua", 2, 48);
-    for (const char *row : {"volume_sound", "volume_music", "lang", "speech", "subtitle"}) {
+    for (const char *row : {"volume_sound", "volume_music", "lang", "speech", "subtitle",
+                "subtitle_size", "motion", "keys"}) {
         writePicture(std::string("images/menu/") + row + ".png", 30, 30);
     }
     writePicture("images/menu/subtitles/yes.png", 40, 20);
     writePicture("images/menu/subtitles/no.png", 40, 20);
+    writePicture("images/menu/subtitle_size/normal.png", 40, 20);
+    writePicture("images/menu/subtitle_size/large.png", 40, 20);
     writePicture("images/menu/back.png", 40, 30);
     m_manager = new StateManager();
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class MenuHelpTest : public MenuFixture {
     protected:
@@ -67,4 +68,23 @@ TEST_F(MenuHelpTest, SubtitleKeyKeepsItsMeaning)
     pressKey(SDLK_F6);
     EXPECT_EQ(1, m_manager->size());
     EXPECT_EQ("0", OptionAgent::instance()->getParam("subtitles"));
+}
+
+TEST_F(MenuHelpTest, TheHelpShowsTheKeysInForceAndTheMapHasItsOwn)
+{
+    writeData("script/labels.lua",
+            "label_text('help', 'en', '{undo}: undo\\n{switch}: switch')\n"
+            "label_text('help_map', 'en', 'Ring: open\\n{options}: options')\n");
+    OptionAgent::instance()->setParam("key_undo", "z,u");
+    OptionAgent::instance()->setParam("key_options", "o");
+    MenuHelp help;
+    ASSERT_EQ(2, help.getPara()->countWidgets());
+    EXPECT_EQ(labelWidth("Z / U: undo"), help.getPara()->getWidget(0)->getW());
+    EXPECT_EQ(labelWidth("Space: switch"), help.getPara()->getWidget(1)->getW());
+
+    std::unique_ptr<GameState> map(MenuHelp::createMapState());
+    const WiPara *para = static_cast<MenuHelp *>(map.get())->getPara();
+    ASSERT_EQ(2, para->countWidgets());
+    EXPECT_EQ(labelWidth("Ring: open"), para->getWidget(0)->getW());
+    EXPECT_EQ(labelWidth("O: options"), para->getWidget(1)->getW());
 }

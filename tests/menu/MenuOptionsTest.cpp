@@ -58,6 +58,15 @@ class MenuOptionsTest : public MenuFixture {
         IWidget *row(int index) const { return m_menu->getMenu()->getWidget(index); }
         IWidget *part(int rowIndex, int partIndex) const
         { return static_cast<WiBox *>(row(rowIndex))->getWidget(partIndex); }
+        /** A radio box of a choice: row, the choice's place in it, the box's place. */
+        IWidget *box(int rowIndex, int choice, int index) const
+        {
+            WiBox *chosen = static_cast<WiBox *>(part(rowIndex, choice));
+            return static_cast<WiBox *>(chosen->getWidget(2))->getWidget(index);
+        }
+        /** The flag rows of the speech choice, beside reduced motion. */
+        IWidget *speechFlags() const
+        { return static_cast<WiBox *>(part(ROW_SPEECH, 0))->getWidget(2); }
         /** A point a little inside the widget's top-left corner. */
         static V2 inside(const IWidget *widget, int dx = 2, int dy = 2)
         { return widget->getShift().plus(V2(dx, dy)); }
@@ -79,15 +88,18 @@ TEST_F(MenuOptionsTest, ColumnOfRowsCentredOnTheScreen)
 {
     const VBox *menu = m_menu->getMenu();
     ASSERT_EQ(10, menu->countWidgets());
-    // Widest row: picture 30, gap 10, four flags of 56.
-    EXPECT_EQ(264, menu->getW());
-    EXPECT_EQ(V2(28, (240 - menu->getH()) / 2), menu->getShift());
+    // Widest row: speech (picture 30, gap 10, two flags of 56), a gap of 10
+    // and reduced motion (picture 30, gap 10, two boxes of 48).
+    EXPECT_EQ(298, menu->getW());
+    EXPECT_EQ(V2(11, (240 - menu->getH()) / 2), menu->getShift());
+    EXPECT_LE(menu->getH(), 240);
     EXPECT_EQ(240, row(ROW_MUSIC)->getW());
     EXPECT_EQ(10, row(ROW_MUSIC + 1)->getH());
     EXPECT_EQ(5, row(ROW_LANG + 1)->getH());
-    // The status line fills the music row's width beside the back button.
-    EXPECT_EQ(200, part(ROW_BOTTOM, 0)->getW());
-    EXPECT_EQ(40, part(ROW_BOTTOM, 1)->getW());
+    // The status line fills the music row's width beside the keys and back buttons.
+    EXPECT_EQ(170, part(ROW_BOTTOM, 0)->getW());
+    EXPECT_EQ(30, part(ROW_BOTTOM, 1)->getW());
+    EXPECT_EQ(40, part(ROW_BOTTOM, 2)->getW());
 }
 
 TEST_F(MenuOptionsTest, StatusLineShowsTheTipUnderTheMouse)
@@ -101,14 +113,19 @@ TEST_F(MenuOptionsTest, StatusLineShowsTheTipUnderTheMouse)
         {ROW_SOUND, 0, "Sound"},
         {ROW_MUSIC, 2, "Music"},
         {ROW_LANG, 0, "Language"},
-        {ROW_SPEECH, 2, "Speech - en"},
-        {ROW_SUBTITLES, 3, "Subtitles"},
-        {ROW_BOTTOM, 1, "Back"},
+        {ROW_SPEECH, 0, "Speech"},
+        {ROW_SPEECH, 2, "Motion"},
+        {ROW_SUBTITLES, 0, "Subtitles"},
+        {ROW_SUBTITLES, 2, "Size"},
+        {ROW_BOTTOM, 1, "Keys"},
+        {ROW_BOTTOM, 2, "Back"},
         {ROW_BOTTOM, 0, ""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.expected, statusAt(inside(part(c.row, c.part)))) << c.expected;
     }
+    EXPECT_EQ("Speech - en", statusAt(inside(box(ROW_SPEECH, 0, 0))));
+    EXPECT_EQ("Motion", statusAt(inside(box(ROW_SPEECH, 2, 1))));
     // Second flag of the language row.
     EXPECT_EQ("Language - cs", statusAt(inside(part(ROW_LANG, 2), 56 + 5, 5)));
     EXPECT_EQ("", statusAt(V2(0, 0)));
@@ -122,21 +139,43 @@ TEST_F(MenuOptionsTest, ClicksSetTheParametersAtOnce)
     EXPECT_EQ(100, OptionAgent::instance()->getInt("volume_sound", -1));
 
     OptionAgent::instance()->setParam("subtitles", "1");
-    IWidget *no = part(ROW_SUBTITLES, 3);
+    IWidget *no = box(ROW_SUBTITLES, 0, 1);
     click(inside(no));
     EXPECT_EQ("0", OptionAgent::instance()->getParam("subtitles"));
     m_menu->getMenu()->drawOn(m_screen.get());
     EXPECT_TRUE(sameRgb(fixture::rgba(0, 255, 0), pixel(no->getShift().getX(), no->getShift().getY())));
-    IWidget *yes = part(ROW_SUBTITLES, 2);
+    IWidget *yes = box(ROW_SUBTITLES, 0, 0);
     EXPECT_FALSE(sameRgb(fixture::rgba(0, 255, 0), pixel(yes->getShift().getX(), yes->getShift().getY())));
+
+    struct Case { int row; int choice; int index; const char *param; const char *value; };
+    const Case cases[] = {
+        {ROW_SUBTITLES, 2, 1, "subtitle_size", "large"},
+        {ROW_SUBTITLES, 2, 0, "subtitle_size", "normal"},
+        {ROW_SPEECH, 2, 0, "reduced_motion", "1"},
+        {ROW_SPEECH, 2, 1, "reduced_motion", "0"},
+    };
+    for (const Case &c : cases) {
+        click(inside(box(c.row, c.choice, c.index)));
+        EXPECT_EQ(c.value, OptionAgent::instance()->getParam(c.param)) << c.param;
+    }
+}
+
+TEST_F(MenuOptionsTest, KeysButtonOpensTheKeysPageAboveTheMenu)
+{
+    click(inside(part(ROW_BOTTOM, 1)));
+    ASSERT_EQ(2, m_manager->size());
+    EXPECT_STREQ("state_keys", m_manager->top()->getName());
+    pressKey(SDLK_ESCAPE);
+    m_manager->updateGame();
+    EXPECT_STREQ("state_options", m_manager->top()->getName());
 }
 
 TEST_F(MenuOptionsTest, EveryChoiceIsKeptForTheNextStart)
 {
     click(inside(part(ROW_SOUND, 2), 59, 5));
     click(inside(part(ROW_MUSIC, 2), 139, 5));
-    click(inside(part(ROW_SPEECH, 2), 56 + 5, 5));
-    click(inside(part(ROW_SUBTITLES, 3)));
+    click(inside(speechFlags(), 56 + 5, 5));
+    click(inside(box(ROW_SUBTITLES, 0, 1)));
     click(inside(part(ROW_LANG, 2), 56 + 5, 5));
     m_manager->updateGame();
     pressKey(SDLK_ESCAPE);
@@ -198,14 +237,20 @@ TEST_F(MenuOptionsTest, TheFrameShowsTheLanguageAndSubtitlesInForceBeforeAnyChoi
         auto framed = [&](const V2 &corner) { return sameRgb(fixture::rgba(0, 255, 0), pixel(corner.getX(), corner.getY())); };
         for (int flag = 0; flag < 2; ++flag) {
             V2 lang = part(ROW_LANG, 2)->getShift().plus(V2(56 * flag, 0));
-            V2 speech = part(ROW_SPEECH, 2)->getShift().plus(V2(56 * flag, 0));
+            V2 speech = speechFlags()->getShift().plus(V2(56 * flag, 0));
             EXPECT_EQ(flag == c.langFlag, framed(lang)) << c.lang << " flag " << flag;
             EXPECT_EQ(flag == c.speechFlag, framed(speech)) << c.lang << " speech flag " << flag;
         }
         for (int partIndex = 2; partIndex <= 3; ++partIndex) {
-            EXPECT_EQ(partIndex == c.subtitlesPart, framed(part(ROW_SUBTITLES, partIndex)->getShift()))
+            EXPECT_EQ(partIndex == c.subtitlesPart,
+                    framed(box(ROW_SUBTITLES, 0, partIndex - 2)->getShift()))
                 << (c.subtitles ? c.subtitles : "absent") << " part " << partIndex;
         }
+        // Reduced motion is off and the size normal until chosen.
+        EXPECT_TRUE(framed(box(ROW_SPEECH, 2, 1)->getShift()));
+        EXPECT_FALSE(framed(box(ROW_SPEECH, 2, 0)->getShift()));
+        EXPECT_TRUE(framed(box(ROW_SUBTITLES, 2, 0)->getShift()));
+        EXPECT_FALSE(framed(box(ROW_SUBTITLES, 2, 1)->getShift()));
     }
 }
 
@@ -259,9 +304,9 @@ TEST_F(MenuOptionsTest, BackButtonF10AndEscapeCloseTheMenuButF1DoesNot)
 {
     pressKey(SDLK_F1);
     EXPECT_EQ(1, m_manager->size());
-    click(inside(part(ROW_BOTTOM, 1)), SDL_BUTTON_RIGHT);
+    click(inside(part(ROW_BOTTOM, 2)), SDL_BUTTON_RIGHT);
     EXPECT_EQ(1, m_manager->size());
-    click(inside(part(ROW_BOTTOM, 1)));
+    click(inside(part(ROW_BOTTOM, 2)));
     EXPECT_TRUE(m_manager->isEmpty());
 
     for (int key : {SDLK_F10, SDLK_ESCAPE}) {
@@ -398,7 +443,7 @@ TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSi
         // subtitles row in the compact menu.
         const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
         const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
-        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(1)
+        const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(bottom->countWidgets() - 1)
             : subtitles->getWidget(subtitles->countWidgets() - 1);
         EXPECT_TRUE(insideScreen(menu, back, s.w, s.h));
         click(menu->toScreen(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2))));

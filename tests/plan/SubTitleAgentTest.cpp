@@ -142,6 +142,46 @@ TEST_F(SubTitleAgentTest, LongTextIsBrokenIntoLinesThatFit)
     EXPECT_EQ(text, joined);
 }
 
+TEST_F(SubTitleAgentTest, LargeLinesKeepLargerDistances)
+{
+    OptionAgent::instance()->setParam("subtitle_size", "large");
+    m_agent->newSubtitle("0123456789", "white");
+    const Title *first = m_agent->getTitle(0);
+    EXPECT_EQ(28, first->getY());
+    update(18);
+    EXPECT_EQ(64, first->getY());
+    m_agent->newSubtitle("abc", "white");
+    update(18);
+    EXPECT_EQ(100, first->getY()) << "pushed up by one large line";
+
+    // The same text needs more lines in the large font.
+    const std::string text = "The fish swim through a narrow cave full of old pipes and shells";
+    OptionAgent::instance()->setParam("screen_width", 320);
+    m_agent->killTalks();
+    m_agent->newSubtitle(text, "white");
+    const int large = m_agent->countTitles();
+    OptionAgent::instance()->setParam("subtitle_size", "normal");
+    m_agent->killTalks();
+    m_agent->newSubtitle(text, "white");
+    EXPECT_LT(m_agent->countTitles(), large);
+}
+
+TEST_F(SubTitleAgentTest, AMarkerStartsEveryTextOfItsColour)
+{
+    const SDL_Color orange = {255, 197, 102, 255};
+    m_agent->addFont("small", orange, "\xe2\x97\x8b ");
+    m_agent->newSubtitle("Look!", "small");
+    m_agent->newSubtitle("Where?", "white");
+    ASSERT_EQ(2, m_agent->countTitles());
+    EXPECT_EQ("\xe2\x97\x8b Look!", m_agent->getTitle(0)->getContent());
+    EXPECT_EQ("Where?", m_agent->getTitle(1)->getContent());
+
+    m_agent->removeAll();
+    m_agent->addFont("small", orange);
+    m_agent->newSubtitle("Look!", "small");
+    EXPECT_EQ("Look!", m_agent->getTitle(0)->getContent()) << "the colour came back without it";
+}
+
 TEST_F(SubTitleAgentTest, NarrowScreenShowsNothing)
 {
     OptionAgent::instance()->setParam("screen_width", 40);
@@ -196,4 +236,59 @@ TEST(SubTitleCutLine, UnbreakableWordLosesWholeCharactersFromItsEnd)
     }
 }
 
+}
+
+/** Subtitles over rooms of every size: each line lies wholly on the screen. */
+TEST_F(SubTitleAgentTest, NoLineRunsOffTheScreenAtAnyRoomSizeOrTextSize)
+{
+    struct Case { int w; int h; const char *size; };
+    const Case cases[] = {
+        {240, 180, "normal"}, {240, 180, "large"}, {320, 240, "large"},
+        {300, 225, "large"}, {600, 450, "large"}, {640, 480, "normal"},
+    };
+    const std::string text = "Pozor! Tahle nejdelšíslovovšechmoří a dlouhá věta se musí vejít "
+        "na obrazovku každé místnosti.";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.size);
+        m_agent->killTalks();
+        OptionAgent::instance()->setParam("screen_width", c.w);
+        OptionAgent::instance()->setParam("screen_height", c.h);
+        OptionAgent::instance()->setParam("subtitle_size", c.size);
+        SubTitleAgent *agent = m_agent;
+        const SDL_Color white = {255, 255, 255, 255};
+        agent->addFont("small" + std::to_string(c.w) + c.size, white, "\xe2\x97\x8b ");
+        agent->newSubtitle(text, "small" + std::to_string(c.w) + c.size);
+        ASSERT_GT(agent->countTitles(), 0);
+        for (int step = 0; step < 10 && agent->countTitles() > 0; ++step) {
+            for (int i = 0; i < 8; ++i) {
+                agent->update();
+            }
+            SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, c.w, c.h, 32,
+                    0xff0000, 0xff00, 0xff, 0);
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 90));
+            const Uint32 sea = SDL_MapRGB(screen->format, 0, 0, 90);
+            agent->drawOn(screen);
+            SDL_LockSurface(screen);
+            const Uint32 *pixels = static_cast<const Uint32 *>(screen->pixels);
+            const int stride = screen->pitch / 4;
+            int touched = 0;
+            for (int y = 0; y < c.h; ++y) {
+                for (int x : {0, c.w - 1}) {
+                    touched += pixels[y * stride + x] != sea ? 1 : 0;
+                }
+            }
+            // Lines enter from below the edge; once the newest has risen to
+            // its place, nothing may reach the top or the bottom row.
+            const int settled = std::string(c.size) == "large" ? 64 : 46;
+            if (agent->getTitle(agent->countTitles() - 1)->getY() >= settled) {
+                for (int x = 0; x < c.w; ++x) {
+                    touched += pixels[(c.h - 1) * stride + x] != sea ? 1 : 0;
+                    touched += pixels[x] != sea ? 1 : 0;
+                }
+            }
+            SDL_UnlockSurface(screen);
+            SDL_FreeSurface(screen);
+            EXPECT_EQ(0, touched) << "a line reaches the edge after " << (step + 1) * 8 << " updates";
+        }
+    }
 }

@@ -80,3 +80,19 @@ TEST_F(TextWidgetTest, StatusBarHasAFixedSizeAndDrawsOnlyALabel)
     }
     EXPECT_TRUE(drawn);
 }
+
+TEST_F(TextWidgetTest, StatusLineStandsOnADarkBackingOverALightPicture)
+{
+    SDL_FillRect(m_screen.get(), nullptr, SDL_MapRGB(m_screen->format, 240, 240, 240));
+    WiStatusBar bar(new Font(Path::nativePath(dataFile("font/font_menu.ttf")), 16),
+            fixture::rgba(0, 255, 0), 150);
+    bar.setShift(V2(10, 10));
+    bar.setLabel("Music");
+    bar.drawOn(m_screen.get());
+    // The leading blank of the outlined text lies on the backing, and
+    // nothing reaches past the text's width.
+    const SDL_Color backing = pixel(11, 10 + bar.getH() / 2);
+    EXPECT_LT(backing.r, 160);
+    EXPECT_LT(backing.g, 160);
+    EXPECT_TRUE(sameRgb(fixture::rgba(240, 240, 240), pixel(155, 10 + bar.getH() / 2)));
+}

@@ -7,8 +7,9 @@ demo = {}
 
 local actors = { small = 0, big = 1 }
 
-dialog_addFont("small", 255, 197, 102)
-dialog_addFont("big", 162, 244, 255)
+-- The fish speak with the markers of the levels: a ring and a disc.
+dialog_addFont("small", 255, 197, 102, "\226\151\139 ")
+dialog_addFont("big", 162, 244, 255, "\226\151\143 ")
 
 --- Shows the first picture at once, before anything is drawn, so that the
 --- screen takes the picture's size from the first frame on.
