@@ -1,6 +1,10 @@
 #include "effect/SurfaceTool.h"
 
+#include "effect/PixelTool.h"
+#include "effect/SurfaceLock.h"
 #include "gengine/SDLException.h"
+
+#include <algorithm>
 
 SDL_Surface *SurfaceTool::createEmpty(SDL_Surface *surface, int width, int height)
 {
@@ -59,4 +63,45 @@ SDL_Surface *SurfaceTool::createTransparent(int width, int height, const SDL_Col
             SDL_MapRGB(surface->format, color.r, color.g, color.b));
     alphaFill(surface, NULL, color);
     return surface;
+}
+
+void SurfaceTool::blitScaled(SDL_Surface *source, SDL_Surface *target, const SDL_Rect &to)
+{
+    if (source->w <= 0 || source->h <= 0 || to.w == 0 || to.h == 0) {
+        return;
+    }
+    SurfaceLock lockSource(source);
+    SurfaceLock lockTarget(target);
+    for (int ty = 0; ty < to.h; ++ty) {
+        int y = to.y + ty;
+        if (y < 0 || y >= target->h) {
+            continue;
+        }
+        // The source rows and columns this target pixel covers, at least one.
+        int y0 = static_cast<int>(static_cast<long long>(ty) * source->h / to.h);
+        int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(ty + 1) * source->h / to.h));
+        for (int tx = 0; tx < to.w; ++tx) {
+            int x = to.x + tx;
+            if (x < 0 || x >= target->w) {
+                continue;
+            }
+            int x0 = static_cast<int>(static_cast<long long>(tx) * source->w / to.w);
+            int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(tx + 1) * source->w / to.w));
+            long r = 0, g = 0, b = 0, n = 0;
+            for (int sy = y0; sy < y1 && sy < source->h; ++sy) {
+                for (int sx = x0; sx < x1 && sx < source->w; ++sx) {
+                    SDL_Color c = PixelTool::getColor(source, sx, sy);
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    ++n;
+                }
+            }
+            if (n > 0) {
+                SDL_Color mean = {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n),
+                    static_cast<Uint8>(b / n), 255};
+                PixelTool::putColor(target, x, y, mean);
+            }
+        }
+    }
 }

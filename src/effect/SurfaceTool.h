@@ -19,6 +19,11 @@ class SurfaceTool {
         static void alphaFill(SDL_Surface *surface, SDL_Rect *rect, const SDL_Color &color);
         /** 32-bit surface entirely of the colour, which is also its colour key. */
         static SDL_Surface *createTransparent(int width, int height, const SDL_Color &color);
+        /** Draws the whole source shrunk (or stretched) into the rectangle of
+         * the target; each target pixel is the mean of the source pixels it
+         * covers, so thin strokes of text stay visible. Parts of the
+         * rectangle outside the target are left out. */
+        static void blitScaled(SDL_Surface *source, SDL_Surface *target, const SDL_Rect &to);
 };
 
 #endif

@@ -17,6 +17,8 @@ class MouseStroke {
         V2 m_loc;
     public:
         explicit MouseStroke(const SDL_MouseButtonEvent &event);
+        /** The same button at another place, for widgets drawn at another scale. */
+        MouseStroke(Uint8 button, const V2 &loc) : m_button(button), m_loc(loc) {}
 
         Uint8 getButton() const { return m_button; }
         V2 getLoc() const { return m_loc; }

@@ -15,6 +15,8 @@
 #include "widget/WiSpace.h"
 #include "widget/WiStatusBar.h"
 #include "effect/Font.h"
+#include "effect/PixelTool.h"
+#include "gengine/MouseStroke.h"
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
@@ -24,6 +26,7 @@
 #include "gengine/StringMsg.h"
 #include "gengine/UnknownMsgException.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,7 +82,8 @@ HBox *createChoice(const std::string &picture, const std::string &param,
 
 }
 
-MenuOptions::MenuOptions() : m_menu(nullptr), m_statusBar(nullptr), m_needsRefresh(false)
+MenuOptions::MenuOptions()
+    : m_menu(nullptr), m_statusBar(nullptr), m_needsRefresh(false), m_scale(1.0), m_origin(0, 0)
 {
     registerDrawable(this);
     prepareMenu();
@@ -107,13 +111,21 @@ void MenuOptions::prepareMenu()
             || menu->getH() > options->getInt("screen_height", 0)) {
         menu = buildMenu(true, &bar);
     }
-    if (m_menu) {
-        deregisterDrawable(m_menu);
-        delete m_menu;
+    // Where even the compact menu is too large, it is shrunk to fit.
+    const int screenW = options->getInt("screen_width", 0);
+    const int screenH = options->getInt("screen_height", 0);
+    // A shrunk menu keeps a margin, so its edges do not touch the screen's.
+    const int margin = 2;
+    double scale = 1.0;
+    if (screenW > 2 * margin && screenH > 2 * margin && menu->getW() > 0 && menu->getH() > 0
+            && (menu->getW() > screenW || menu->getH() > screenH)) {
+        scale = std::min(static_cast<double>(screenW - 2 * margin) / menu->getW(),
+                static_cast<double>(screenH - 2 * margin) / menu->getH());
     }
+    delete m_menu;
     m_menu = menu.release();
     m_statusBar = bar;
-    registerDrawable(m_menu);
+    m_scale = scale;
 }
 
 std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
@@ -217,7 +229,36 @@ void MenuOptions::ownInitState()
 
 void MenuOptions::ownResumeState()
 {
-    m_menu->setShift(MenuHelp::centredOnScreen(m_menu));
+    if (m_scale < 1.0) {
+        // Drawn on a panel of its own with its corner at 0,0, then shrunk
+        // into the middle of the screen.
+        OptionAgent *options = OptionAgent::instance();
+        int w = static_cast<int>(m_menu->getW() * m_scale);
+        int h = static_cast<int>(m_menu->getH() * m_scale);
+        m_menu->setShift(V2(0, 0));
+        m_origin = V2((options->getInt("screen_width", 0) - w) / 2, (options->getInt("screen_height", 0) - h) / 2);
+    } else {
+        m_menu->setShift(MenuHelp::centredOnScreen(m_menu));
+        m_origin = V2(0, 0);
+    }
+}
+
+V2 MenuOptions::toMenu(const V2 &screenLoc) const
+{
+    if (m_scale >= 1.0) {
+        return screenLoc;
+    }
+    return V2(static_cast<int>((screenLoc.getX() - m_origin.getX()) / m_scale),
+            static_cast<int>((screenLoc.getY() - m_origin.getY()) / m_scale));
+}
+
+V2 MenuOptions::toScreen(const V2 &menuLoc) const
+{
+    if (m_scale >= 1.0) {
+        return menuLoc;
+    }
+    return V2(m_origin.getX() + static_cast<int>(menuLoc.getX() * m_scale),
+            m_origin.getY() + static_cast<int>(menuLoc.getY() * m_scale));
 }
 
 void MenuOptions::ownUpdateState()
@@ -233,7 +274,7 @@ void MenuOptions::ownUpdateState()
         }
         ownResumeState();
     }
-    m_statusBar->setLabel(IWidget::getTipAt(m_menu, getInput()->getMouseLoc()));
+    m_statusBar->setLabel(IWidget::getTipAt(m_menu, toMenu(getInput()->getMouseLoc())));
 }
 
 void MenuOptions::receiveSimple(const SimpleMsg *msg)
@@ -266,9 +307,24 @@ void MenuOptions::drawOn(SDL_Surface *screen)
 {
     const SDL_Color veil = {240, 240, 240, 129};
     SurfaceTool::alphaFill(screen, NULL, veil);
+    if (m_scale >= 1.0) {
+        m_menu->drawOn(screen);
+        return;
+    }
+    SDL_Surface *panel = SurfaceTool::createEmpty(screen, m_menu->getW(), m_menu->getH());
+    const SDL_Color light = {240, 240, 240, 255};
+    SDL_FillRect(panel, NULL, PixelTool::convertColor(panel->format, light));
+    m_menu->drawOn(panel);
+    SDL_Rect to;
+    to.x = static_cast<Sint16>(m_origin.getX());
+    to.y = static_cast<Sint16>(m_origin.getY());
+    to.w = static_cast<Uint16>(m_menu->getW() * m_scale);
+    to.h = static_cast<Uint16>(m_menu->getH() * m_scale);
+    SurfaceTool::blitScaled(panel, screen, to);
+    SDL_FreeSurface(panel);
 }
 
 void MenuOptions::mouseButton(const MouseStroke &stroke)
 {
-    m_menu->mouseButton(stroke);
+    m_menu->mouseButton(MouseStroke(stroke.getButton(), toMenu(stroke.getLoc())));
 }

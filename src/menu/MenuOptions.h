@@ -8,10 +8,14 @@
 // shows the tip under the mouse. The whole widget tree is built anew, in the
 // new language, in the update after "lang" changes. On a screen too small
 // for it (a room of 16x12 cells) the menu is built compact: narrower
-// sliders, no gaps, the back button beside the subtitles.
+// sliders, no gaps, the back button beside the subtitles. Where even the
+// compact menu does not fit (a room of 12x9 cells) it is drawn on a light
+// panel of its own size and shrunk onto the screen; clicks and tips are
+// taken back through the same factor, so the room below never moves.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
+#include "gengine/V2.h"
 
 #include <memory>
 
@@ -24,6 +28,13 @@ class MenuOptions : public GameState, public Drawable {
         VBox *m_menu;
         WiStatusBar *m_statusBar;
         bool m_needsRefresh;
+        /** Screen pixels per menu pixel: 1, or less when the menu is shrunk. */
+        double m_scale;
+        /** Where the menu's top left corner lands on the screen. */
+        V2 m_origin;
+
+        /** The screen position in menu coordinates. */
+        V2 toMenu(const V2 &screenLoc) const;
 
         void prepareMenu();
         /** The menu tree; *bar is set to its status line. Loading errors pass to the caller. */
@@ -52,6 +63,9 @@ class MenuOptions : public GameState, public Drawable {
 
         void mouseButton(const MouseStroke &stroke);
         VBox *getMenu() const { return m_menu; }
+        double getScale() const { return m_scale; }
+        /** The menu position on the screen. */
+        V2 toScreen(const V2 &menuLoc) const;
         const WiStatusBar *getStatusBar() const { return m_statusBar; }
 };
 

@@ -400,6 +400,13 @@ class OverlayFitTest : public MenuFixture {
             return at.getX() >= 0 && at.getY() >= 0
                 && at.getX() + widget->getW() <= w && at.getY() + widget->getH() <= h;
         }
+        /** The widget of the menu, where the menu puts it on the screen. */
+        static bool insideScreen(const MenuOptions *menu, const IWidget *widget, int w, int h)
+        {
+            V2 from = menu->toScreen(widget->getShift());
+            V2 to = menu->toScreen(widget->getShift().plus(V2(widget->getW(), widget->getH())));
+            return from.getX() >= 0 && from.getY() >= 0 && to.getX() <= w && to.getY() <= h;
+        }
 };
 
 struct Screen {
@@ -408,9 +415,9 @@ struct Screen {
     const char *lang;
 };
 
-// The smallest shipped room (16x12 cells), a room of 20x15 cells, the display.
+// The smallest shipped room (12x9 cells), rooms of 16x12 and 20x15 cells, the display.
 const Screen SCREENS[] = {
-    {240, 180, "en"}, {240, 180, "cs"}, {300, 225, "en"}, {300, 225, "cs"}, {320, 240, "cs"},
+    {180, 135, "en"}, {180, 135, "cs"}, {240, 180, "en"}, {240, 180, "cs"}, {300, 225, "en"}, {300, 225, "cs"}, {320, 240, "cs"},
 };
 
 }
@@ -425,19 +432,21 @@ TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSi
         MenuOptions *menu = new MenuOptions();
         push(menu);
         const VBox *column = menu->getMenu();
-        EXPECT_TRUE(insideScreen(column, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
-            << ": menu " << column->getW() << "x" << column->getH();
+        EXPECT_TRUE(insideScreen(menu, column, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
+            << ": menu " << column->getW() << "x" << column->getH() << " at scale " << menu->getScale();
         for (int i = 0; i < column->countWidgets(); ++i) {
-            EXPECT_TRUE(insideScreen(column->getWidget(i), s.w, s.h)) << s.w << " row " << i;
+            EXPECT_TRUE(insideScreen(menu, column->getWidget(i), s.w, s.h)) << s.w << " row " << i;
         }
+        // Shrunk no further than text stays readable on the display.
+        EXPECT_LE(0.7, menu->getScale()) << s.w << "x" << s.h;
         // The back button is the last part of the bottom row, or of the
         // subtitles row in the compact menu.
         const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
         const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
         const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(bottom->countWidgets() - 1)
             : subtitles->getWidget(subtitles->countWidgets() - 1);
-        EXPECT_TRUE(insideScreen(back, s.w, s.h));
-        click(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2)));
+        EXPECT_TRUE(insideScreen(menu, back, s.w, s.h));
+        click(menu->toScreen(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2))));
         EXPECT_EQ(0, m_manager->size()) << s.w << " " << s.lang << ": the back button did not answer";
     }
 }
