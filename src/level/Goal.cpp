@@ -18,25 +18,34 @@ bool Goal::fromName(const std::string &name, Goal *goal)
     return true;
 }
 
-bool Goal::isSatisfy(const Cube *model) const
+bool Goal::isAliveOf(const Cube *model)
+{
+    return model->isAlive();
+}
+
+bool Goal::isOutOf(const Cube *model)
+{
+    return model->isOut();
+}
+
+bool Goal::isSatisfy(bool alive, bool out) const
 {
     bool partial = true;
     if (m_out == SATISFY_TRUE) {
-        partial = model->isOut();
+        partial = out;
     } else if (m_out == SATISFY_FALSE) {
-        partial = !model->isOut();
+        partial = !out;
     }
 
     if (m_alive == SATISFY_TRUE) {
-        return partial && model->isAlive();
+        return partial && alive;
     } else if (m_alive == SATISFY_FALSE) {
-        return partial && !model->isAlive();
+        return partial && !alive;
     }
     return partial;
 }
 
-bool Goal::isWrong(const Cube *model) const
+bool Goal::isWrong(bool alive, bool out) const
 {
-    return (m_alive == SATISFY_TRUE && !model->isAlive())
-        || (m_out == SATISFY_FALSE && model->isOut());
+    return (m_alive == SATISFY_TRUE && !alive) || (m_out == SATISFY_FALSE && out);
 }

@@ -19,15 +19,21 @@ class Goal {
     private:
         eSATISFY m_alive;
         eSATISFY m_out;
+
+        static bool isAliveOf(const Cube *model);
+        static bool isOutOf(const Cube *model);
     public:
         Goal(eSATISFY alive, eSATISFY out) : m_alive(alive), m_out(out) {}
         static Goal noGoal() { return Goal(SATISFY_IGNORE, SATISFY_IGNORE); }
         /** The goal of a level script's goal name ("goal_no", "goal_out", "goal_escape", "goal_alive"); false for any other name. */
         static bool fromName(const std::string &name, Goal *goal);
 
-        bool isSatisfy(const Cube *model) const;
+        bool isSatisfy(const Cube *model) const { return isSatisfy(isAliveOf(model), isOutOf(model)); }
         /** The model can no longer meet this goal. */
-        bool isWrong(const Cube *model) const;
+        bool isWrong(const Cube *model) const { return isWrong(isAliveOf(model), isOutOf(model)); }
+        /** The same for a model alive or not, out or not (the solver's own copies of models). */
+        bool isSatisfy(bool alive, bool out) const;
+        bool isWrong(bool alive, bool out) const;
         /** Only such models ever leave through the border. */
         bool shouldGoOut() const { return m_out == SATISFY_TRUE; }
 

@@ -57,7 +57,6 @@ class Room {
         void ensurePhases(int phases);
         /** Tells the media a round ended. */
         void noteRound();
-        int settleLimit() const;
     public:
         /**
          * A room of w x h cells. The lock and the host belong to the level and
@@ -114,6 +113,8 @@ class Room {
         bool tryMoveAtRest(char symbol);
         /** Rounds without moves until nothing happens; false when the room does not come to rest. */
         bool settle();
+        /** The rounds settle plays before it gives up: more than any fall or departure can take. */
+        int settleLimit() const;
 
         /** Copies the room's whole changing state (see RoomState). */
         void saveState(RoomState *state) const;

@@ -4,6 +4,7 @@
 #include "level/Controls.h"
 #include "level/Cube.h"
 #include "level/Goal.h"
+#include "level/LeanRound.h"
 #include "level/Room.h"
 #include "level/RoomCopy.h"
 #include "level/Shape.h"
@@ -190,11 +191,98 @@ void Solver::classify()
     }
 }
 
+namespace {
+
+/** Packs fields one after another into a key, eight bytes at a time. */
+class KeyWriter {
+    private:
+        uint8_t *m_out;
+        uint64_t m_word;
+        int m_used;
+    public:
+        explicit KeyWriter(uint8_t *out) : m_out(out), m_word(0), m_used(0) {}
+        void put(uint64_t field, int bits)
+        {
+            m_word |= field << m_used;
+            if (m_used + bits >= 64) {
+                std::memcpy(m_out, &m_word, 8);
+                m_out += 8;
+                m_word = m_used ? field >> (64 - m_used) : 0;
+                m_used += bits - 64;
+            } else {
+                m_used += bits;
+            }
+        }
+        /** The bits after the last field are zero up to the key's end. */
+        void finish() { std::memcpy(m_out, &m_word, 8); }
+};
+
+}
+
+Solver::ModelView Solver::viewOf(const Cube &model)
+{
+    ModelView view;
+    view.x = model.getLoc().getX();
+    view.y = model.getLoc().getY();
+    view.weight = model.getWeight();
+    view.outDir = model.getOutDir();
+    view.outCapacity = model.getOutCapacity();
+    view.lookLeft = model.isLeft();
+    view.alive = model.isAlive();
+    view.lost = model.isLost();
+    view.out = model.isOut();
+    return view;
+}
+
+bool Solver::fieldOf(const KeyPart &part, const ModelView &model, uint64_t *result)
+{
+    uint64_t field;
+    if (model.lost) {
+        field = model.out ? part.codeOut : part.codeGone;
+    } else {
+        // Unsigned: a place left of or above the box wraps far beyond it.
+        const uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(model.x) - part.xMin);
+        const uint64_t y = static_cast<uint64_t>(static_cast<int64_t>(model.y) - part.yMin);
+        if (x >= static_cast<uint64_t>(part.boxW) || y >= static_cast<uint64_t>(part.boxH)) {
+            return false;
+        }
+        field = y * static_cast<uint64_t>(part.boxW) + x;
+        if (!part.codes.empty()) {
+            const int32_t code = part.codes[field];
+            if (code < 0) {
+                throw LogicException(InfoText("model on a fixed model").addValue("model_index", part.model));
+            }
+            field = static_cast<uint64_t>(code);
+        }
+    }
+    int shift = part.codeBits;
+    if (part.turns) {
+        field |= static_cast<uint64_t>(model.lookLeft) << shift;
+        ++shift;
+    }
+    if (part.output) {
+        const int capacity = model.outCapacity;
+        if (capacity < -1 || static_cast<uint64_t>(capacity) + 1 > lowBits(part.capacityBits)) {
+            throw LogicException(InfoText("output capacity outside its key").addValue("model_index", part.model));
+        }
+        field |= (static_cast<uint64_t>(model.weight)
+                | static_cast<uint64_t>(model.outDir) << 2
+                | static_cast<uint64_t>(capacity + 1) << 5) << shift;
+    }
+    // What cannot change in play is checked, not stored: a search that met
+    // it changed would store two states under one key.
+    if (model.alive != part.alive || (model.out && !model.lost)
+            || (!part.turns && model.lookLeft != part.lookLeft)
+            || (!part.output && model.weight != (model.lost ? Cube::NONE : part.weight))) {
+        throw LogicException(InfoText("model state outside its key").addValue("model_index", part.model));
+    }
+    *result = field;
+    return true;
+}
+
 bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) const
 {
-    uint8_t *out = key;
-    uint64_t word = 0;
-    int used = 0;
+    KeyWriter writer(key);
     const Cube *const *models = worker.partModels.data();
     const uint64_t *parent = worker.parentFields.data();
     const unsigned *seen = worker.seen.data();
@@ -202,116 +290,103 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
         const Cube *model = *models++;
         if (touched && model->getChanges() == *seen++) {
             // Not changed since the parent was put back: the parent's field.
-            const uint64_t field = *parent++;
-            word |= field << used;
-            if (used + part.bits >= 64) {
-                std::memcpy(out, &word, 8);
-                out += 8;
-                word = used ? field >> (64 - used) : 0;
-                used += part.bits - 64;
-            } else {
-                used += part.bits;
-            }
+            writer.put(*parent++, part.bits);
             continue;
         }
-        const bool lost = model->isLost();
         uint64_t field;
-        if (lost) {
-            field = model->isOut() ? part.codeOut : part.codeGone;
-        } else {
-            // Unsigned: a place left of or above the box wraps far beyond it.
-            const V2 &loc = model->getLoc();
-            const uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(loc.getX()) - part.xMin);
-            const uint64_t y = static_cast<uint64_t>(static_cast<int64_t>(loc.getY()) - part.yMin);
-            if (x >= static_cast<uint64_t>(part.boxW) || y >= static_cast<uint64_t>(part.boxH)) {
-                return false;
-            }
-            field = y * static_cast<uint64_t>(part.boxW) + x;
-            if (!part.codes.empty()) {
-                const int32_t code = part.codes[field];
-                if (code < 0) {
-                    throw LogicException(InfoText("model on a fixed model").addValue("model", model->toString()));
-                }
-                field = static_cast<uint64_t>(code);
-            }
+        if (!fieldOf(part, viewOf(*model), &field)) {
+            return false;
         }
-        int shift = part.codeBits;
-        if (part.turns) {
-            field |= static_cast<uint64_t>(model->isLeft()) << shift;
-            ++shift;
-        }
-        if (part.output) {
-            const int capacity = model->getOutCapacity();
-            if (capacity < -1 || static_cast<uint64_t>(capacity) + 1 > lowBits(part.capacityBits)) {
-                throw LogicException(InfoText("output capacity outside its key").addValue("model", model->toString()));
-            }
-            field |= (static_cast<uint64_t>(model->getWeight())
-                    | static_cast<uint64_t>(model->getOutDir()) << 2
-                    | static_cast<uint64_t>(capacity + 1) << 5) << shift;
-        }
-        // What cannot change in play is checked, not stored: a search that
-        // met it changed would store two states under one key. A model whose
-        // field is its parent's has not changed: a death is cut before its
-        // key is made, and a weight changes only with leaving or an output.
-        if (!touched || *parent != field) {
-            if ((model->isAlive() != part.alive) | (model->isOut() & !lost)
-                    | (!part.turns & (model->isLeft() != part.lookLeft))
-                    | (!part.output & (model->getWeight() != (lost ? Cube::NONE : part.weight)))) {
-                throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
-            }
-            if (touched) {
-                touched->push_back(part.model);
-            }
+        if (touched && *parent != field) {
+            touched->push_back(part.model);
         }
         ++parent;
-        word |= field << used;
-        if (used + part.bits >= 64) {
-            std::memcpy(out, &word, 8);
-            out += 8;
-            word = used ? field >> (64 - used) : 0;
-            used += part.bits - 64;
-        } else {
-            used += part.bits;
-        }
+        writer.put(field, part.bits);
     }
-    // The bits after the last field are zero up to the key's end.
-    std::memcpy(out, &word, 8);
+    writer.finish();
     return true;
+}
+
+bool Solver::encodeLean(const Worker &worker, uint8_t *key) const
+{
+    KeyWriter writer(key);
+    const LeanRound &lean = *worker.lean;
+    for (size_t p = 0; p < m_parts.size(); ++p) {
+        const LeanRound::Model &model = lean.model(static_cast<int>(p));
+        ModelView view;
+        view.x = model.x;
+        view.y = model.y;
+        view.weight = model.weight;
+        view.outDir = model.outDir;
+        view.outCapacity = model.outCapacity;
+        view.lookLeft = model.lookLeft;
+        view.alive = model.alive;
+        view.lost = model.lost;
+        view.out = model.out;
+        uint64_t field;
+        if (!fieldOf(m_parts[p], view, &field)) {
+            return false;
+        }
+        writer.put(field, m_parts[p].bits);
+    }
+    writer.finish();
+    return true;
+}
+
+Solver::ModelView Solver::viewOfField(const KeyPart &part, uint64_t field)
+{
+    ModelView view;
+    const uint64_t code = field & lowBits(part.codeBits);
+    int shift = part.codeBits;
+    view.alive = part.alive;
+    view.lost = code == part.codeOut || code == part.codeGone;
+    view.out = code == part.codeOut;
+    if (view.lost) {
+        // Where a lost model lies means nothing; this is where the room puts it.
+        view.x = -1000;
+        view.y = -1000;
+    } else if (part.codes.empty()) {
+        view.x = part.xMin + static_cast<int>(code % static_cast<uint64_t>(part.boxW));
+        view.y = part.yMin + static_cast<int>(code / static_cast<uint64_t>(part.boxW));
+    } else {
+        view.x = part.places[code].getX();
+        view.y = part.places[code].getY();
+    }
+    view.lookLeft = part.lookLeft;
+    if (part.turns) {
+        view.lookLeft = (field >> shift) & 1u;
+        ++shift;
+    }
+    if (part.output) {
+        const uint64_t output = field >> shift;
+        view.weight = static_cast<int>(output & 3u);
+        view.outDir = static_cast<int>((output >> 2) & 7u);
+        view.outCapacity = static_cast<int>(output >> 5) - 1;
+    } else {
+        view.weight = view.lost ? Cube::NONE : part.weight;
+        view.outDir = Dir::DIR_NO;
+        view.outCapacity = 0;
+    }
+    return view;
 }
 
 void Solver::decode(Worker &worker, const uint8_t *key) const
 {
     uint64_t *parent = worker.parentFields.data();
     for (const KeyPart &part : m_parts) {
-        RoomState::ModelState &state = worker.scratch.changeModel(part.model);
         const uint64_t field = readField(key, part.offset, part.bits);
         *parent++ = field;
-        const uint64_t code = field & lowBits(part.codeBits);
-        int shift = part.codeBits;
-        state.alive = part.alive;
-        state.lost = code == part.codeOut || code == part.codeGone;
-        state.out = code == part.codeOut;
-        if (state.lost) {
-            // Where a lost model lies means nothing; this is where the room puts it.
-            state.loc = V2(-1000, -1000);
-        } else if (part.codes.empty()) {
-            state.loc = V2(part.xMin + static_cast<int>(code % static_cast<uint64_t>(part.boxW)),
-                    part.yMin + static_cast<int>(code / static_cast<uint64_t>(part.boxW)));
-        } else {
-            state.loc = part.places[code];
-        }
-        state.lookLeft = part.lookLeft;
-        if (part.turns) {
-            state.lookLeft = (field >> shift) & 1u;
-            ++shift;
-        }
+        const ModelView view = viewOfField(part, field);
+        RoomState::ModelState &state = worker.scratch.changeModel(part.model);
+        state.loc = V2(view.x, view.y);
+        state.alive = view.alive;
+        state.lost = view.lost;
+        state.out = view.out;
+        state.lookLeft = view.lookLeft;
+        state.weight = static_cast<Cube::eWeight>(view.weight);
         if (part.output) {
-            const uint64_t output = field >> shift;
-            state.weight = static_cast<Cube::eWeight>(output & 3u);
-            state.outDir = static_cast<Dir::eDir>((output >> 2) & 7u);
-            state.outCapacity = static_cast<int>(output >> 5) - 1;
-        } else {
-            state.weight = state.lost ? Cube::NONE : static_cast<Cube::eWeight>(part.weight);
+            state.outDir = static_cast<Dir::eDir>(view.outDir);
+            state.outCapacity = view.outCapacity;
         }
         // What a settled room keeps of a round.
         state.dir = Dir::DIR_NO;
@@ -322,6 +397,30 @@ void Solver::decode(Worker &worker, const uint8_t *key) const
         state.pushing = false;
         state.lastFall = false;
         state.outDepth = state.lost && state.out ? -1 : 0;
+    }
+}
+
+void Solver::decodeLean(Worker &worker, const uint8_t *key) const
+{
+    LeanRound &lean = *worker.lean;
+    for (size_t p = 0; p < m_parts.size(); ++p) {
+        const KeyPart &part = m_parts[p];
+        const ModelView view = viewOfField(part, readField(key, part.offset, part.bits));
+        LeanRound::Model &model = lean.parent(static_cast<int>(p));
+        model.x = view.x;
+        model.y = view.y;
+        model.alive = view.alive;
+        model.lost = view.lost;
+        model.out = view.out;
+        model.lookLeft = view.lookLeft;
+        model.weight = view.weight;
+        if (part.output) {
+            model.outDir = view.outDir;
+            model.outCapacity = view.outCapacity;
+        }
+        model.dir = Dir::DIR_NO;
+        model.readyToTurn = false;
+        model.outDepth = model.lost && model.out ? -1 : 0;
     }
 }
 
@@ -458,6 +557,50 @@ int Solver::judge(const Worker &worker) const
 
 void Solver::expand(Worker &worker, const uint8_t *key) const
 {
+    if (worker.lean) {
+        expandLean(worker, key);
+    } else {
+        expandInRoom(worker, key);
+    }
+}
+
+void Solver::addChild(Worker &worker, size_t at, size_t symbol, bool solved) const
+{
+    Child child;
+    child.hash = hashKey(worker.keys.data() + at);
+    child.known = NONE;
+    child.symbol = static_cast<uint8_t>(symbol);
+    child.solved = solved;
+    worker.children.push_back(child);
+    // The slot is looked at once all children are made; fetch it meanwhile.
+    __builtin_prefetch(&m_table[slotOf(child.hash)]);
+}
+
+void Solver::expandLean(Worker &worker, const uint8_t *key) const
+{
+    decodeLean(worker, key);
+    LeanRound &lean = *worker.lean;
+    lean.placeParent();
+    for (size_t symbol = 0; symbol < m_symbols.size(); ++symbol) {
+        if (lean.play(m_symbols[symbol]) != LeanRound::SETTLED) {
+            continue;
+        }
+        const LeanRound::Judgement judged = lean.judge();
+        if (judged == LeanRound::JUDGE_CUT) {
+            continue;
+        }
+        const size_t at = worker.keys.size();
+        worker.keys.resize(at + m_keyBytes + KEY_SLACK);
+        const bool encoded = encodeLean(worker, worker.keys.data() + at);
+        worker.keys.resize(encoded ? at + m_keyBytes : at);
+        if (encoded) {
+            addChild(worker, at, symbol, judged == LeanRound::JUDGE_SOLVED);
+        }
+    }
+}
+
+void Solver::expandInRoom(Worker &worker, const uint8_t *key) const
+{
     decode(worker, key);
     Room &room = *worker.room;
     // Which models the room holds apart from the state being expanded: all
@@ -513,18 +656,11 @@ void Solver::expand(Worker &worker, const uint8_t *key) const
             continue;
         }
         restore = &worker.touched;
-        Child child;
-        child.hash = hashKey(worker.keys.data() + at);
-        child.known = NONE;
-        child.symbol = static_cast<uint8_t>(symbol);
-        child.solved = judged == JUDGE_SOLVED;
-        worker.children.push_back(child);
-        // The slot is looked at once all children are made; fetch it meanwhile.
-        __builtin_prefetch(&m_table[slotOf(child.hash)]);
+        addChild(worker, at, symbol, judged == JUDGE_SOLVED);
     }
 }
 
-void Solver::expandRun(Worker &worker, uint32_t from, uint32_t to, const std::vector<uint8_t> *skip) const
+void Solver::expandShare(Worker &worker, uint32_t from, uint32_t to, const std::vector<uint8_t> *skip) const
 {
     worker.keys.clear();
     worker.children.clear();
@@ -598,30 +734,37 @@ void Solver::reset()
     m_depthStarts.clear();
 }
 
-void Solver::prepareWorkers(int threads)
+void Solver::prepareWorkers(int threads, bool lean)
 {
     m_workers.clear();
     for (int t = 0; t < threads; ++t) {
         std::unique_ptr<Worker> worker(new Worker());
+        if (lean) {
+            worker->lean = t == 0 ? std::unique_ptr<LeanRound>(new LeanRound(*m_room, m_changing))
+                : std::unique_ptr<LeanRound>(new LeanRound(*m_workers[0]->lean));
+        }
         if (t == 0) {
+            // The searched room: the start state's key is made from it.
             worker->room = m_room;
-        } else {
+        } else if (!lean) {
             // A room of its own for every other thread; the searched room
             // is at rest and settled, as the copy then is.
             worker->copy = RoomCopy::make(*m_room);
             worker->room = worker->copy.get();
         }
-        worker->room->saveState(&worker->start);
-        worker->scratch = worker->start;
-        worker->scratch.changeMoves("");
-        for (int index : m_changing) {
-            worker->partModels.push_back(worker->room->getModel(index));
-        }
-        for (int index : m_aliveModels) {
-            worker->aliveModels.push_back(worker->room->getModel(index));
-        }
-        for (int index : m_goalModels) {
-            worker->goalModels.push_back(worker->room->getModel(index));
+        if (worker->room) {
+            worker->room->saveState(&worker->start);
+            worker->scratch = worker->start;
+            worker->scratch.changeMoves("");
+            for (int index : m_changing) {
+                worker->partModels.push_back(worker->room->getModel(index));
+            }
+            for (int index : m_aliveModels) {
+                worker->aliveModels.push_back(worker->room->getModel(index));
+            }
+            for (int index : m_goalModels) {
+                worker->goalModels.push_back(worker->room->getModel(index));
+            }
         }
         worker->parentFields.assign(m_parts.size(), 0);
         worker->seen.assign(m_parts.size(), 0);
@@ -710,28 +853,65 @@ const uint32_t RUN = 512;
 
 }
 
-Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
-        std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
-{
+struct Solver::Search {
     typedef std::chrono::steady_clock Clock;
-    const Clock::time_point started = Clock::now();
-    const bool surveying = edges != nullptr;
+
+    const Limits &limits;
+    const Clock::time_point started;
+    /** Set for a survey, which records every state's children and goes on past a solution. */
+    std::vector<uint32_t> *edgeEnds;
+    std::vector<uint32_t> *edges;
+    std::vector<uint8_t> *solvedStates;
     Result result;
+    int threads;
+    std::unique_ptr<RunPool> pool;
+    /** Every thread owes an answer for its share of a run; a fault in one is thrown on the caller's. */
+    std::vector<std::exception_ptr> faults;
+    /** A solved state was stored: found is the first. */
+    bool solved;
+    uint32_t found;
+    /** A limit ended the search before the whole space was searched. */
+    bool stopped;
+
+    Search(const Limits &searchLimits, std::vector<uint32_t> *childEnds, std::vector<uint32_t> *children,
+            std::vector<uint8_t> *solvedFlags)
+        : limits(searchLimits), started(Clock::now()), edgeEnds(childEnds), edges(children),
+          solvedStates(solvedFlags), result(), threads(1), pool(), faults(), solved(false), found(0),
+          stopped(false)
+    {
+    }
+    bool surveying() const { return edges != nullptr; }
+    /** The search goes on while states are left: a survey past a solution too. */
+    bool goesOn() const { return surveying() || !solved; }
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - started).count(); }
+};
+
+bool Solver::begin(Search &search)
+{
     reset();
     if (!m_room->settle()) {
         // No move could ever be replayed in a room that never rests.
-        result.exhausted = true;
-        return result;
+        search.result.exhausted = true;
+        return false;
     }
     classify();
+    const Limits &limits = search.limits;
     int threads = limits.threads;
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
-    threads = std::min(threads, MAX_THREADS);
-    prepareWorkers(threads);
-    result.keyBytes = m_keyBytes;
-    result.threads = threads;
+    search.threads = std::min(threads, MAX_THREADS);
+    if (limits.leanRound) {
+        search.result.leanRefusal = LeanRound::refusal(*m_room, m_changing);
+        search.result.leanRound = search.result.leanRefusal.empty();
+    }
+    prepareWorkers(search.threads, search.result.leanRound);
+    search.result.keyBytes = m_keyBytes;
+    search.result.threads = search.threads;
+    if (search.threads > 1) {
+        search.pool.reset(new RunPool(search.threads));
+    }
+    search.faults.assign(search.threads, std::exception_ptr());
 
     std::vector<uint8_t> key(m_keyBytes + KEY_SLACK);
     if (!encode(*m_workers[0], key.data(), nullptr)) {
@@ -741,126 +921,183 @@ Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeE
     bool added = false;
     insert(key.data(), hashKey(key.data()), &added);
     m_depthStarts.push_back(0);
-    bool solved = m_room->isSolved();
-    uint32_t found = 0;
-    bool stopped = false;
-    if (surveying) {
-        solvedStates->assign(1, solved ? 1 : 0);
+    search.solved = m_room->isSolved();
+    if (search.surveying()) {
+        search.solvedStates->assign(1, search.solved ? 1 : 0);
     }
-    if (!solved && !m_room->canFinish()) {
-        result.exhausted = true;
+    if (!search.solved && !m_room->canFinish()) {
+        search.result.exhausted = true;
+        return false;
     }
-    std::unique_ptr<RunPool> pool;
-    if (threads > 1) {
-        pool.reset(new RunPool(threads));
+    return true;
+}
+
+bool Solver::mustStop(Search &search) const
+{
+    const Limits &limits = search.limits;
+    const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
+    if ((limits.maxStates > 0 && search.result.expanded >= limits.maxStates) || cancelled
+            || (limits.maxSeconds > 0 && search.seconds() >= limits.maxSeconds)) {
+        search.stopped = true;
+        search.result.cancelled = cancelled;
+        return true;
     }
-    // Every thread owes an answer for its share of a run; a fault in one
-    // is carried over to this thread and thrown here.
-    std::vector<std::exception_ptr> faults(threads);
-    uint32_t next = 0;
-    while (!result.exhausted && (surveying || !solved) && next < m_stored) {
-        const long long left = limits.maxStates > 0 ? limits.maxStates - result.expanded : -1;
-        if (left == 0
-                || (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
-                || (limits.maxSeconds > 0
-                    && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds)) {
-            stopped = true;
-            result.cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
-            break;
-        }
-        uint64_t count = std::min<uint64_t>(m_stored - next, static_cast<uint64_t>(RUN) * threads);
-        if (left > 0) {
-            count = std::min<uint64_t>(count, static_cast<uint64_t>(left));
-        }
-        // Every child of the run must find a number.
+    return false;
+}
+
+uint32_t Solver::runSize(const Search &search, uint32_t next) const
+{
+    uint64_t count = std::min<uint64_t>(m_stored - next, static_cast<uint64_t>(RUN) * search.threads);
+    if (search.limits.maxStates > 0) {
+        count = std::min<uint64_t>(count, static_cast<uint64_t>(search.limits.maxStates - search.result.expanded));
+    }
+    // Every child of the run must find a number (a room without fish has none).
+    if (!m_symbols.empty()) {
         count = std::min<uint64_t>(count, (MAX_STORED - m_stored) / m_symbols.size());
-        if (count == 0) {
-            stopped = true;
-            break;
+    }
+    return static_cast<uint32_t>(count);
+}
+
+void Solver::expandRun(Search &search, uint32_t from, uint32_t count)
+{
+    const int threads = search.threads;
+    const uint32_t share = static_cast<uint32_t>((static_cast<uint64_t>(count) + threads - 1) / threads);
+    const std::vector<uint8_t> *skip = search.surveying() ? search.solvedStates : nullptr;
+    const uint64_t end = static_cast<uint64_t>(from) + count;
+    const std::function<void(int)> task = [&](int t) {
+        const uint32_t begin = static_cast<uint32_t>(std::min<uint64_t>(from + static_cast<uint64_t>(share) * t, end));
+        const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(begin + static_cast<uint64_t>(share), end));
+        try {
+            expandShare(*m_workers[t], begin, stop, skip);
+        } catch (...) {
+            search.faults[t] = std::current_exception();
         }
-        const uint32_t from = next;
-        const uint32_t share = static_cast<uint32_t>((count + threads - 1) / threads);
-        const std::vector<uint8_t> *skip = surveying ? solvedStates : nullptr;
-        const std::function<void(int)> task = [&](int t) {
-            const uint32_t begin = static_cast<uint32_t>(std::min<uint64_t>(from + static_cast<uint64_t>(share) * t, from + count));
-            const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(begin + static_cast<uint64_t>(share), from + count));
-            try {
-                expandRun(*m_workers[t], begin, end, skip);
-            } catch (...) {
-                faults[t] = std::current_exception();
-            }
-        };
-        if (pool) {
-            pool->run(task);
-        } else {
-            task(0);
+    };
+    if (search.pool) {
+        search.pool->run(task);
+    } else {
+        task(0);
+    }
+    for (const std::exception_ptr &fault : search.faults) {
+        if (fault) {
+            std::rethrow_exception(fault);
         }
-        size_t unknown = 0;
-        for (int t = 0; t < threads; ++t) {
-            if (faults[t]) {
-                std::rethrow_exception(faults[t]);
-            }
-            for (const Child &child : m_workers[t]->children) {
-                unknown += child.known == NONE ? 1 : 0;
-            }
+    }
+}
+
+uint32_t Solver::storeRun(Search &search, uint32_t from)
+{
+    size_t unknown = 0;
+    for (int t = 0; t < search.threads; ++t) {
+        for (const Child &child : m_workers[t]->children) {
+            unknown += child.known == NONE ? 1 : 0;
         }
-        reserve(unknown);
-        // Stored in the order one thread would have found them in.
-        uint32_t state = from;
-        for (int t = 0; t < threads && (surveying || !solved); ++t) {
-            const Worker &worker = *m_workers[t];
-            size_t child = 0;
-            for (uint32_t end : worker.ends) {
-                if (state >= m_depthStarts.back()) {
-                    m_depthStarts.push_back(m_stored);
+    }
+    reserve(unknown);
+    const bool surveying = search.surveying();
+    uint32_t state = from;
+    for (int t = 0; t < search.threads && search.goesOn(); ++t) {
+        const Worker &worker = *m_workers[t];
+        size_t child = 0;
+        for (uint32_t end : worker.ends) {
+            if (state >= m_depthStarts.back()) {
+                m_depthStarts.push_back(m_stored);
+            }
+            if (!surveying || !(*search.solvedStates)[state]) {
+                ++search.result.expanded;
+            }
+            for (; child < end; ++child) {
+                const Child &made = worker.children[child];
+                uint32_t id = made.known;
+                bool isNew = false;
+                if (id == NONE) {
+                    id = insert(worker.keys.data() + child * m_keyBytes, made.hash, &isNew);
                 }
-                if (!surveying || !(*solvedStates)[state]) {
-                    ++result.expanded;
-                }
-                for (; child < end; ++child) {
-                    const Child &made = worker.children[child];
-                    uint32_t id = made.known;
-                    bool isNew = false;
-                    if (id == NONE) {
-                        id = insert(worker.keys.data() + child * m_keyBytes, made.hash, &isNew);
+                if (surveying) {
+                    search.edges->push_back(id);
+                    if (isNew) {
+                        search.solvedStates->push_back(made.solved ? 1 : 0);
                     }
-                    if (surveying) {
-                        edges->push_back(id);
-                        if (isNew) {
-                            solvedStates->push_back(made.solved ? 1 : 0);
-                        }
-                        if (isNew && made.solved && !solved) {
-                            solved = true;
-                            found = id;
-                        }
-                    } else if (isNew && made.solved) {
-                        solved = true;
-                        found = id;
+                }
+                if (isNew && made.solved && !search.solved) {
+                    search.solved = true;
+                    search.found = id;
+                    if (!surveying) {
                         break;
                     }
                 }
-                if (surveying) {
-                    edgeEnds->push_back(static_cast<uint32_t>(edges->size()));
-                }
-                ++state;
-                if (!surveying && solved) {
-                    break;
-                }
+            }
+            if (surveying) {
+                search.edgeEnds->push_back(static_cast<uint32_t>(search.edges->size()));
+            }
+            ++state;
+            if (!search.goesOn()) {
+                break;
             }
         }
-        next = state;
     }
-    result.solved = solved;
-    if (!stopped && (surveying || !solved)) {
+    return state;
+}
+
+void Solver::finish(Search &search)
+{
+    Result &result = search.result;
+    result.solved = search.solved;
+    if (!search.stopped && search.goesOn()) {
         result.exhausted = true;
     }
-    if (solved) {
-        result.moves = movesOf(found, surveying ? solvedStates : nullptr);
+    if (search.solved) {
+        result.moves = movesOf(search.found, search.surveying() ? search.solvedStates : nullptr);
     }
     result.stored = m_stored;
-    result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    result.seconds = search.seconds();
     result.bytesPerState = m_stored ? storedBytes() / m_stored : 0.0;
-    return result;
+}
+
+Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
+        std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
+{
+    Search search(limits, edgeEnds, edges, solvedStates);
+    if (begin(search)) {
+        uint32_t next = 0;
+        while (search.goesOn() && next < m_stored && !mustStop(search)) {
+            const uint32_t count = runSize(search, next);
+            if (count == 0) {
+                search.stopped = true;
+                break;
+            }
+            expandRun(search, next, count);
+            next = storeRun(search, next);
+        }
+    }
+    finish(search);
+    return search.result;
+}
+
+namespace {
+
+uint32_t storedState(long long state, uint32_t stored)
+{
+    if (state < 0 || state >= stored) {
+        throw LogicException(InfoText("no such searched state").addValue("state", state));
+    }
+    return static_cast<uint32_t>(state);
+}
+
+}
+
+std::string Solver::movesTo(long long state)
+{
+    return movesOf(storedState(state, m_workers.empty() ? 0 : m_stored), nullptr);
+}
+
+void Solver::placeState(long long state)
+{
+    const uint32_t id = storedState(state, m_workers.empty() ? 0 : m_stored);
+    Worker &worker = *m_workers[0];
+    m_room->restoreState(worker.start);
+    decode(worker, keyOf(id));
+    worker.scratch.applyAtRest(*m_room, m_changing);
 }
 
 Solver::Result Solver::solve(const Limits &limits)

@@ -19,12 +19,16 @@
 // change, its place among the places its shape fits between the walls (or
 // "gone") and only the flags that can change in play.
 //
-// A settled room keeps nothing of a round but what its key holds, so between
+// A child is played by the lean round (LeanRound): the room's rules over
+// plain arrays, decoded straight from the parent's key, which leaves the room
+// untouched. A room it refuses is searched by the room's own round instead:
+// a settled room keeps nothing of a round but what its key holds, so between
 // the children of one state only the models whose key fields changed are put
-// back. The states of a run are expanded first, by several threads each in
-// its own copy of the room, and their children stored after, in the order
-// one thread would have found them: the answer, the moves and the counts are
-// the same for any number of threads.
+// back. Both give the same children in the same order. The states of a run
+// are expanded first, by several threads each with its own round (and, for
+// the room's round, its own copy of the room), and their children stored
+// after, in the order one thread would have found them: the answer, the
+// moves and the counts are the same for any number of threads.
 
 #include "level/RoomState.h"
 
@@ -35,6 +39,7 @@
 #include <vector>
 
 class Cube;
+class LeanRound;
 class Room;
 class V2;
 
@@ -51,6 +56,8 @@ class Solver {
             const std::atomic<bool> *cancel = nullptr;
             /** Threads that expand states; 0 or less for one a core. The answer does not depend on it. */
             int threads = 1;
+            /** False: play every child by the room's own round even where the lean round could (to compare them). */
+            bool leanRound = true;
         };
         struct Result {
             bool solved = false;
@@ -66,6 +73,9 @@ class Solver {
             double bytesPerState = 0.0;
             int keyBytes = 0;
             int threads = 1;
+            /** The children were played by the lean round; else leanRefusal says why not (empty when not asked). */
+            bool leanRound = false;
+            std::string leanRefusal;
         };
         /** What survey finds out about a whole room, for level designers. */
         struct Survey {
@@ -112,6 +122,18 @@ class Solver {
             int bits;
             int offset;
         };
+        /** What a key holds of one model, whether the room's or the lean round's. */
+        struct ModelView {
+            int x = 0;
+            int y = 0;
+            int weight = 0;
+            int outDir = 0;
+            int outCapacity = 0;
+            bool lookLeft = true;
+            bool alive = false;
+            bool lost = false;
+            bool out = false;
+        };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
             uint64_t hash;
@@ -122,6 +144,8 @@ class Solver {
         };
         /** A room to expand states in, with what it needs to do so; the first is the searched room. */
         struct Worker {
+            /** With the lean round no room is used. */
+            std::unique_ptr<LeanRound> lean;
             Room *room = nullptr;
             std::unique_ptr<Room> copy;
             RoomState start;
@@ -167,14 +191,25 @@ class Solver {
 
         void classify();
         void reset();
-        void prepareWorkers(int threads);
+        /** One worker a thread; with the lean round, a room's own round only where it refuses. */
+        void prepareWorkers(int threads, bool lean);
         /**
          * False when a model lies outside the box of its key part. With
          * touched, appends the models whose fields differ from the last
          * decoded key's. Throws LogicException for a state no key can hold.
          */
         bool encode(Worker &worker, uint8_t *key, std::vector<int> *touched) const;
+        static ModelView viewOf(const Cube &model);
+        /**
+         * The part's field for the model: false when the model lies outside
+         * the part's box; throws LogicException for a state no key can hold.
+         */
+        static bool fieldOf(const KeyPart &part, const ModelView &model, uint64_t *field);
+        static ModelView viewOfField(const KeyPart &part, uint64_t field);
         void decode(Worker &worker, const uint8_t *key) const;
+        /** encode and decode for the lean round: its models, not the room's. */
+        bool encodeLean(const Worker &worker, uint8_t *key) const;
+        void decodeLean(Worker &worker, const uint8_t *key) const;
         uint64_t hashKey(const uint8_t *key) const;
         const uint8_t *keyOf(uint32_t state) const;
         size_t slotOf(uint64_t hash) const;
@@ -192,18 +227,34 @@ class Solver {
         int judge(const Worker &worker) const;
         /** Appends the children of the state with this key to the worker's lists. */
         void expand(Worker &worker, const uint8_t *key) const;
+        void expandLean(Worker &worker, const uint8_t *key) const;
+        void expandInRoom(Worker &worker, const uint8_t *key) const;
+        void addChild(Worker &worker, size_t at, size_t symbol, bool solved) const;
         /** Expands the states [from, to) in the worker, looking each child up in the table. */
-        void expandRun(Worker &worker, uint32_t from, uint32_t to, const std::vector<uint8_t> *skip) const;
+        void expandShare(Worker &worker, uint32_t from, uint32_t to, const std::vector<uint8_t> *skip) const;
         int depthOf(uint32_t state) const;
         /** The moves that lead to a stored state; skip marks states that were not expanded. */
         std::string movesOf(uint32_t state, const std::vector<uint8_t> *skip);
         double storedBytes() const;
+        /** What one search carries from step to step (defined with the steps). */
+        struct Search;
         /**
          * The search; with edges, it does not stop at a solved state (which
          * it does not expand either) and records every state's children.
          */
         Result search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
                 std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates);
+        /** Settles the room, lays out the keys and stores the start; false when nothing is left to search. */
+        bool begin(Search &search);
+        /** A limit or the cancel flag ends the search before the next run. */
+        bool mustStop(Search &search) const;
+        /** How many states from next the coming run expands; 0 when their children could not be numbered. */
+        uint32_t runSize(const Search &search, uint32_t next) const;
+        /** Expands the run on every thread, then throws the first fault one of them met. */
+        void expandRun(Search &search, uint32_t from, uint32_t count);
+        /** Stores the run's children in the order one thread would have found them; returns the next state to expand. */
+        uint32_t storeRun(Search &search, uint32_t from);
+        void finish(Search &search);
     public:
         /** Searches from the room's present state; the room is used as the search's workplace. */
         explicit Solver(Room *room);
@@ -220,6 +271,15 @@ class Solver {
          * solutions, dead ends, the deepest state that can still be solved.
          */
         Survey survey(const Limits &limits);
+
+        /**
+         * After solve, the moves that reach a stored state (numbered in the
+         * order found, 0 the start; finding them may play in the room), and
+         * that state put into the room. Both throw LogicException for a
+         * number that names no stored state.
+         */
+        std::string movesTo(long long state);
+        void placeState(long long state);
 };
 
 #endif

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -102,77 +104,195 @@ TEST(Solver, FindsASolutionAsShortAsTryingEveryString)
         EXPECT_FALSE(result.exhausted) << c.room;
         EXPECT_EQ(shortest, static_cast<int>(result.moves.size())) << c.room << result.moves;
         EXPECT_TRUE(solvedBy(c.room, c.goals, result.moves)) << c.room << result.moves;
+        // The room's own round finds the same moves after as many states.
+        Solver::Limits full;
+        full.leanRound = false;
+        const Solver::Result same = solveRoom(c.room, c.goals, full);
+        EXPECT_EQ(result.moves, same.moves) << c.room;
+        EXPECT_EQ(result.expanded, same.expanded) << c.room;
     }
 }
 
-/** What tells two settled rooms apart: the picture and every model's flags. */
+/** What tells two settled rooms apart: the picture and every model's place, flags and output. */
 std::string snapshot(const TextRoom &room)
 {
     std::string text = room.picture();
     for (int i = 0; i < room.room.getModelCount(); ++i) {
         const Cube *m = room.room.getModel(i);
-        text += std::to_string(m->isLeft()) + std::to_string(m->isAlive()) + std::to_string(m->isOut())
-            + std::to_string(m->isLost()) + std::to_string(static_cast<int>(m->getWeight()));
+        text += m->getLoc().toString() + std::to_string(m->isLeft()) + std::to_string(m->isAlive())
+            + std::to_string(m->isOut()) + std::to_string(m->isLost()) + std::to_string(static_cast<int>(m->getWeight()))
+            + std::to_string(static_cast<int>(m->getOutDir())) + std::to_string(m->getOutCapacity()) + " ";
     }
     return text;
 }
 
+/** A settled state found by replaying, and the moves that found it first. */
+struct Replayed {
+    std::string snapshot;
+    std::string moves;
+};
+
 /**
- * The number of settled states a breadth-first search reaches when every
- * state is made afresh by replaying its moves from the start: no copies, no
- * restores, no keys. Branches end as the solver ends them: a fish died, or a
- * goal can no longer be met.
+ * The settled states a breadth-first search reaches when every state is made
+ * afresh by replaying its moves from the start: no copies, no restores, no
+ * keys. Branches end as the solver ends them: a fish died, or a goal can no
+ * longer be met. Symbols are tried in the solver's order (fish by fish: up,
+ * down, left, right), so the states come in the order the solver numbers them.
  */
-size_t replayedStateCount(const char *picture, const std::vector<Goals> &goals, const std::string &symbols)
+std::vector<Replayed> replayedStates(const char *picture, const std::vector<Goals> &goals)
 {
+    std::string symbols;
     std::set<std::string> seen;
-    std::vector<std::string> queue;
+    std::vector<Replayed> found;
     {
         TextRoom start(picture);
         EXPECT_TRUE(start.room.settle());
+        EXPECT_FALSE(start.room.getControls()->hasDeadFish()) << picture;
         seen.insert(snapshot(start));
-        queue.push_back("");
+        found.push_back(Replayed{snapshot(start), ""});
+        const Controls *controls = start.room.getControls();
+        for (int i = 0; i < controls->getUnitCount(); ++i) {
+            const ControlSym &sym = controls->getUnit(i)->getSymbols();
+            symbols += std::string() + sym.getUp() + sym.getDown() + sym.getLeft() + sym.getRight();
+        }
     }
-    for (size_t next = 0; next < queue.size(); ++next) {
+    for (size_t next = 0; next < found.size(); ++next) {
         for (char symbol : symbols) {
             TextRoom room(picture);
             for (const Goals &g : goals) {
                 room.setGoal(g.fish[0], g.goal);
             }
-            const std::string moves = queue[next] + symbol;
+            const std::string moves = found[next].moves + symbol;
             bool performed = true;
             for (char c : moves) {
                 performed = room.room.tryMove(c);
             }
-            if (!performed || !room.room.settle() || !room.model('s')->isAlive()
-                    || !room.model('S')->isAlive() || !room.room.canFinish()) {
+            if (!performed || !room.room.settle() || room.room.getControls()->hasDeadFish()
+                    || !room.room.canFinish()) {
                 continue;
             }
             if (seen.insert(snapshot(room)).second) {
-                queue.push_back(moves);
+                found.push_back(Replayed{snapshot(room), moves});
             }
         }
     }
-    return seen.size();
+    return found;
 }
 
-TEST(Solver, ReachesTheSameStatesAsReplayingEveryPathAfresh)
+/**
+ * Rooms that use every rule of a round; 'r' sits sealed in a pocket with
+ * the goal to leave (or cannot reach the way out), so no room is ever solved
+ * and the searches store every state they can reach.
+ */
+struct RuleRoom { const char *room; std::vector<Goals> goals; };
+const RuleRoom RULE_ROOMS[] = {
+    // Falls off ledges and onto each other, a heavy item only the big fish
+    // moves, fish that die under a falling or a heavy item (cut).
+    {"######\n#.aB.#\n#.#b##\n#s.cS#\n######\n#r####\n######\n", {{"r", "goal_out"}}},
+    {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}},
+    // The small fish can leave, which the restores between siblings must undo.
+    {"#######\n#s.a...\n##.#.##\n#.AS.r#\n#######\n", {{"r", "goal_out"}}},
+    // An output the small fish swims into; after two fish it is full and
+    // becomes a light item that falls.
+    {"########\n#......#\n<s.S.a.#\n#.###..#\n########\n#r######\n########\n", {{"r", "goal_out"}}},
+    // An L-shaped item and a light one leave through the open right edge
+    // by themselves once pushed there, pushing what is in their way.
+    {"#######\n#s.ab..\n#.#bb##\n#S....#\n#######\n#r#####\n#######\n",
+        {{"b", "goal_out"}, {"a", "goal_out"}, {"r", "goal_out"}}},
+    // Items stacked on the big fish, on the small one and on each other:
+    // what may rest on whom, and the stress of a stack swept sideways.
+    {"######\n#ab..#\n#cA.##\n#SDs.#\n######\n#r####\n######\n", {{"r", "goal_out"}}},
+};
+
+TEST(Solver, EveryStoredStateIsWhatItsMovesMakeOfAFreshRoom)
 {
-    // No room can be solved, so the solver stores every state it reaches.
-    // Items fall off ledges and onto each other, a heavy item needs the big
-    // fish, and in the second room the small fish can leave, which the
-    // restores between siblings must undo.
-    struct Case { const char *room; std::vector<Goals> goals; };
-    const Case cases[] = {
-        {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}},
-        {"#######\n#s.a...\n##.#.##\n#.AS.r#\n#######\n", {{"r", "goal_out"}}},
-    };
-    for (const Case &c : cases) {
-        const Solver::Result result = solveRoom(c.room, c.goals);
-        ASSERT_TRUE(result.exhausted) << c.room;
-        EXPECT_EQ(replayedStateCount(c.room, c.goals, "udlrUDLR"), static_cast<size_t>(result.stored))
-            << c.room;
+    // Each stored state, put into the searched room from its key, is the
+    // state a room built afresh is left in by the moves the search found it
+    // with, replayed as a saved game is; state for state, by the lean round
+    // and by the room's own round alike.
+    for (const RuleRoom &c : RULE_ROOMS) {
+        const std::vector<Replayed> replayed = replayedStates(c.room, c.goals);
+        for (bool lean : {true, false}) {
+            TextRoom searched(c.room);
+            for (const Goals &g : c.goals) {
+                searched.setGoal(g.fish[0], g.goal);
+            }
+            Solver::Limits limits;
+            limits.maxStates = 0;
+            limits.maxSeconds = 0;
+            limits.leanRound = lean;
+            Solver solver(&searched.room);
+            const Solver::Result result = solver.solve(limits);
+            EXPECT_EQ(lean, result.leanRound) << c.room << result.leanRefusal;
+            ASSERT_TRUE(result.exhausted) << c.room;
+            EXPECT_GT(result.stored, 20) << c.room;
+            ASSERT_EQ(replayed.size(), static_cast<size_t>(result.stored)) << c.room << "lean " << lean;
+            EXPECT_EQ(result.stored, result.expanded) << c.room;
+            for (size_t state = 0; state < replayed.size(); ++state) {
+                solver.placeState(static_cast<long long>(state));
+                ASSERT_EQ(replayed[state].snapshot, snapshot(searched)) << c.room << "lean " << lean
+                    << " state " << state << " moves " << replayed[state].moves;
+            }
+            // Moves are found again by expanding the depth before: a sample will do.
+            for (size_t state = 0; state < replayed.size(); state += 1 + replayed.size() / 8) {
+                EXPECT_EQ(replayed[state].moves, solver.movesTo(static_cast<long long>(state))) << c.room;
+            }
+        }
     }
+}
+
+TEST(Solver, ARoomTheLeanRoundCannotPlayIsSearchedByTheRoomsOwnRound)
+{
+    // Item 'a' is two cells a thousand apart in both directions. Gone from
+    // the room, where the room puts lost models, it would still reach into
+    // it: the lean round refuses the room and says why, and the search
+    // gives the answer of the room's own round.
+    const int size = 1003;
+    std::string picture = std::string(size, '#') + "\n" + ".s..#" + std::string(size - 5, '.') + "\n"
+        + "##a##" + std::string(size - 5, '.') + "\n" + "#####" + std::string(size - 5, '.') + "\n";
+    for (int row = 4; row < size - 1; ++row) {
+        picture += std::string(size, '.') + "\n";
+    }
+    picture += std::string(size - 1, '.') + "a\n";
+    const auto search = [&picture](bool lean) {
+        TextRoom room(picture);
+        room.setGoal('s', "goal_escape");
+        Solver::Limits limits;
+        limits.leanRound = lean;
+        return Solver(&room.room).solve(limits);
+    };
+    const Solver::Result refused = search(true);
+    EXPECT_FALSE(refused.leanRound);
+    EXPECT_EQ("model too large to leave the room", refused.leanRefusal);
+    EXPECT_TRUE(refused.solved);
+    EXPECT_EQ("l", refused.moves);
+    const Solver::Result full = search(false);
+    EXPECT_EQ(full.moves, refused.moves);
+    EXPECT_EQ(full.stored, refused.stored);
+}
+
+TEST(Solver, StoredStatesAreNamedByTheirNumbersOnly)
+{
+    TextRoom room("#####\n#s..#\n#####\n");
+    room.setGoal('s', "goal_escape");
+    Solver solver(&room.room);
+    EXPECT_THROW(solver.movesTo(0), LogicException);
+    const Solver::Result result = solver.solve(Solver::Limits());
+    ASSERT_EQ(6, result.stored);
+    EXPECT_EQ("", solver.movesTo(0));
+    EXPECT_THROW(solver.movesTo(6), LogicException);
+    EXPECT_THROW(solver.placeState(-1), LogicException);
+}
+
+TEST(Solver, ARoomWithoutFishHasNothingToSearch)
+{
+    // No symbol: the start is all there is, and the room is proven unsolvable.
+    TextRoom room("#..#\n#a.#\n####\n");
+    room.setGoal('a', "goal_out");
+    const Solver::Result result = Solver(&room.room).solve(Solver::Limits());
+    EXPECT_FALSE(result.solved);
+    EXPECT_TRUE(result.exhausted);
+    EXPECT_EQ(1, result.stored);
 }
 
 TEST(Solver, AnAlreadySolvedRoomNeedsNoMoves)

@@ -52,7 +52,7 @@ TEST_F(SolveTool, ReportsItsMemoryAndThreads)
     toolrun::Result result = run(solve("--threads 2 " + shut));
     EXPECT_EQ(1, result.status) << result.out;
     EXPECT_TRUE(has(result.out, "\"stored\": 6, \"bytes_per_state\": ")) << result.out;
-    EXPECT_TRUE(has(result.out, "\"threads\": 2}")) << result.out;
+    EXPECT_TRUE(has(result.out, "\"threads\": 2, \"round\": \"lean\"}")) << result.out;
 }
 
 TEST_F(SolveTool, StatsReportsTheWholeSpaceWithSolvesStatuses)

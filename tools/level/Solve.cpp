@@ -33,7 +33,11 @@ void print(const Solver::Result &result, const std::string &error)
         << ", \"exhausted\": " << Json::boolean(result.exhausted)
         << ", \"stored\": " << result.stored
         << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
-        << ", \"threads\": " << result.threads;
+        << ", \"threads\": " << result.threads
+        << ", \"round\": " << Json::quote(result.leanRound ? "lean" : "room");
+    if (!result.leanRefusal.empty()) {
+        std::cout << ", \"round_refusal\": " << Json::quote(result.leanRefusal);
+    }
     if (!error.empty()) {
         std::cout << ", \"error\": " << Json::quote(error);
     }
@@ -51,7 +55,9 @@ const char *Solve::usage()
            "  Branches in which the level can no longer be finished, or in which\n"
            "  a fish dies, are not searched. Prints one JSON object: solved,\n"
            "  moves, steps, states (expanded), seconds, exhausted, stored (states\n"
-           "  kept), bytes_per_state (their memory), threads.\n"
+           "  kept), bytes_per_state (their memory), threads, round (lean: the\n"
+           "  search's own copy of the rules; room: the room's rounds, with\n"
+           "  round_refusal saying why).\n"
            "  --systemdir DIR   the data directory (default: the shipped data)\n"
            "  --max-states N    stop after N expanded states (default 2000000; 0: no limit)\n"
            "  --max-seconds S   stop after S seconds (default 50; 0: no limit)\n"

@@ -1,0 +1,723 @@
+#include "level/LeanRound.h"
+
+#include "level/Anim.h"
+#include "level/Controls.h"
+#include "level/Cube.h"
+#include "level/Dir.h"
+#include "level/Goal.h"
+#include "level/Room.h"
+#include "level/Rules.h"
+#include "level/Shape.h"
+#include "level/Unit.h"
+#include "gengine/BaseException.h"
+
+#include <algorithm>
+
+namespace {
+
+const int DX[] = { 0, 0, 0, -1, 1 };
+const int DY[] = { 0, -1, 1, 0, 0 };
+
+/** A lost model lies at (-1000, -1000): shapes smaller than that stay outside every room. */
+const int LOST_AT = -1000;
+
+}
+
+std::string LeanRound::refusal(const Room &room, const std::vector<int> &parts)
+{
+    if (parts.size() >= WALL - 1) {
+        return "too many changing models";
+    }
+    if (room.getLastAction() != Rules::ACTION_NO) {
+        return "room not at rest";
+    }
+    for (int i = 0; i < room.getModelCount(); ++i) {
+        const Cube *model = room.getModel(i);
+        // A lost model is skipped by every round: its cells must all lie
+        // outside the room, where the room sees only the border.
+        const bool part = std::find(parts.begin(), parts.end(), i) != parts.end();
+        if (part || model->isLost()) {
+            const V2 loc = model->isLost() ? model->getLoc() : V2(LOST_AT, LOST_AT);
+            for (const V2 &cell : *model->getShape()) {
+                const V2 at = loc.plus(cell);
+                if (at.getX() >= 0 && at.getY() >= 0) {
+                    return "model too large to leave the room";
+                }
+            }
+        }
+        // The room would remove it in the next round; a search never draws
+        // the crumbling that gets a model there.
+        if (!model->isLost() && model->getAnim()->isCrumbled()) {
+            return "model crumbling";
+        }
+    }
+    return "";
+}
+
+LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
+    : m_w(room.getW()), m_h(room.getH()), m_settleLimit(room.settleLimit()),
+      m_fixed(), m_cells(), m_units(), m_goalModels(), m_otherUnsatisfied(false), m_otherWrong(false),
+      m_walls(), m_parentGrid(), m_grid(), m_parentLo(0), m_parentHi(0), m_lo(0), m_hi(0),
+      m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_lastAction(0)
+{
+    std::vector<int> partOf(room.getModelCount(), -1);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        partOf[parts[p]] = static_cast<int>(p);
+    }
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Cube *cube = room.getModel(parts[p]);
+        Fixed fixed;
+        fixed.cellsBegin = static_cast<int>(m_cells.size());
+        for (const V2 &cell : *cube->getShape()) {
+            m_cells.push_back(Cell{cell.getX(), cell.getY()});
+        }
+        fixed.cellsEnd = static_cast<int>(m_cells.size());
+        fixed.power = cube->getPower();
+        fixed.goesOut = cube->getGoal().shouldGoOut();
+        fixed.busy = cube->isBusy();
+        fixed.goal = cube->getGoal();
+        m_fixed.push_back(fixed);
+
+        Model model;
+        model.x = cube->getLoc().getX();
+        model.y = cube->getLoc().getY();
+        model.weight = cube->getWeight();
+        model.outDir = cube->getOutDir();
+        model.outCapacity = cube->getOutCapacity();
+        model.lookLeft = cube->isLeft();
+        model.alive = cube->isAlive();
+        model.lost = cube->isLost();
+        model.out = cube->isOut();
+        model.outDepth = model.lost && model.out ? -1 : 0;
+        m_parent.push_back(model);
+        if (fixed.goal.getAlive() != Goal::SATISFY_IGNORE || fixed.goal.getOut() != Goal::SATISFY_IGNORE) {
+            m_goalModels.push_back(static_cast<int>(p));
+        }
+    }
+    // Models that are no part never change: their goals are decided now.
+    for (int i = 0; i < room.getModelCount(); ++i) {
+        const Cube *cube = room.getModel(i);
+        if (partOf[i] < 0) {
+            m_otherUnsatisfied = m_otherUnsatisfied || !cube->getGoal().isSatisfy(cube);
+            m_otherWrong = m_otherWrong || cube->getGoal().isWrong(cube);
+        }
+    }
+    const Controls *controls = room.getControls();
+    for (int i = 0; i < controls->getUnitCount(); ++i) {
+        const Unit *unit = controls->getUnit(i);
+        const ControlSym &sym = unit->getSymbols();
+        const int index = unit->getModel() ? unit->getModel()->getIndex() : -1;
+        const int model = index >= 0 && index < room.getModelCount() ? partOf[index] : -1;
+        m_units.push_back(UnitSyms{model, sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight()});
+    }
+    m_walls.assign(static_cast<size_t>(m_w) * static_cast<size_t>(m_h), EMPTY);
+    for (int y = 0; y < m_h; ++y) {
+        for (int x = 0; x < m_w; ++x) {
+            const Cube *cube = room.askField(V2(x, y));
+            if (cube && cube->getIndex() >= 0 && partOf[cube->getIndex()] < 0) {
+                m_walls[static_cast<size_t>(y) * m_w + x] = WALL;
+            }
+        }
+    }
+    m_parentGrid = m_walls;
+    m_grid = m_walls;
+    m_parentLo = m_walls.size();
+    m_lo = m_walls.size();
+    m_models = m_parent;
+    m_stoned.assign(parts.size(), 0);
+}
+
+void LeanRound::write(size_t cell, uint16_t id)
+{
+    m_grid[cell] = id;
+    m_lo = std::min(m_lo, cell);
+    m_hi = std::max(m_hi, cell + 1);
+}
+
+void LeanRound::mask(int model)
+{
+    const Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    const uint16_t id = static_cast<uint16_t>(model + 1);
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const int x = m.x + m_cells[c].dx;
+        const int y = m.y + m_cells[c].dy;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
+            write(static_cast<size_t>(y) * m_w + x, id);
+        }
+    }
+}
+
+void LeanRound::unmask(int model)
+{
+    const Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    const uint16_t id = static_cast<uint16_t>(model + 1);
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const int x = m.x + m_cells[c].dx;
+        const int y = m.y + m_cells[c].dy;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
+            const size_t cell = static_cast<size_t>(y) * m_w + x;
+            if (m_grid[cell] == id) {
+                write(cell, EMPTY);
+            }
+        }
+    }
+}
+
+size_t LeanRound::gather(int model, int dir)
+{
+    const size_t base = m_found.size();
+    const Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    const uint16_t id = static_cast<uint16_t>(model + 1);
+    const int x = m.x + DX[dir];
+    const int y = m.y + DY[dir];
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const uint16_t other = at(x + m_cells[c].dx, y + m_cells[c].dy);
+        if (other == EMPTY || other == id
+                || std::find(m_found.begin() + static_cast<std::ptrdiff_t>(base), m_found.end(), other) != m_found.end()) {
+            continue;
+        }
+        m_found.push_back(other);
+    }
+    return base;
+}
+
+bool LeanRound::canMoveOthers(int model, int dir, int power)
+{
+    unmask(model);
+    const size_t base = gather(model, dir);
+    const size_t end = m_found.size();
+    bool result = true;
+    for (size_t i = base; i < end && result; ++i) {
+        const uint16_t other = m_found[i];
+        if (other == BORDER) {
+            // Only a model that leaves may move into the border.
+            result = m_fixed[model].goesOut;
+        } else if (other == WALL) {
+            result = false;
+        } else {
+            result = canMoveBy(other - 1, dir, power);
+        }
+    }
+    releaseGathered(base);
+    mask(model);
+    return result;
+}
+
+bool LeanRound::canMoveBy(int model, int dir, int power)
+{
+    const Model &m = m_models[model];
+    if (m.alive || power < m.weight) {
+        return false;
+    }
+    if (m.weight > Cube::HEAVY) {
+        return m_fixed[model].goesOut && canMoveOthers(model, dir, power);
+    }
+    return canMoveOthers(model, dir, power);
+}
+
+void LeanRound::moveDirBrute(int model, int dir)
+{
+    unmask(model);
+    const size_t base = gather(model, dir);
+    const size_t end = m_found.size();
+    for (size_t i = base; i < end; ++i) {
+        const uint16_t other = m_found[i];
+        if (other == WALL) {
+            // Every push is asked of canMoveOthers first, which no wall passes.
+            throw LogicException(InfoText("lean round pushes a fixed model"));
+        }
+        if (other != BORDER) {
+            moveDirBrute(other - 1, dir);
+        }
+    }
+    releaseGathered(base);
+    m_models[model].dir = dir;
+    mask(model);
+}
+
+bool LeanRound::goesIntoOutput(int model, int dir)
+{
+    const size_t base = gather(model, dir);
+    const size_t count = m_found.size() - base;
+    const uint16_t only = count == 1 ? m_found[base] : EMPTY;
+    releaseGathered(base);
+    // Only a move into exactly one model can go into an output; walls have none.
+    if (count != 1 || only == WALL || only == BORDER || only == EMPTY || m_models[only - 1].outDir != dir) {
+        return false;
+    }
+    decOutCapacity(only - 1);
+    unmask(model);
+    goOut(model);
+    return true;
+}
+
+void LeanRound::touch(int model, int dir)
+{
+    // Touching marks nothing that outlasts the round; only its masking is kept.
+    if (m_models[model].weight > Cube::HEAVY) {
+        return;
+    }
+    unmask(model);
+    const size_t base = gather(model, dir);
+    const size_t end = m_found.size();
+    for (size_t i = base; i < end; ++i) {
+        const uint16_t other = m_found[i];
+        if (other != WALL && other != BORDER && !m_models[other - 1].alive) {
+            touch(other - 1, dir);
+        }
+    }
+    releaseGathered(base);
+    mask(model);
+}
+
+bool LeanRound::moveDir(int model, int dir)
+{
+    if (canMoveOthers(model, dir, m_fixed[model].power)) {
+        moveDirBrute(model, dir);
+        return true;
+    }
+    if (goesIntoOutput(model, dir)) {
+        return true;
+    }
+    touch(model, dir);
+    return false;
+}
+
+void LeanRound::decOutCapacity(int model)
+{
+    Model &m = m_models[model];
+    if (m.outCapacity <= 0) {
+        return;
+    }
+    --m.outCapacity;
+    if (m.outCapacity == 0) {
+        m.outCapacity = -1;
+        m.outDir = Dir::DIR_NO;
+        m.weight = Cube::LIGHT;
+    }
+}
+
+void LeanRound::goOut(int model)
+{
+    Model &m = m_models[model];
+    m.out = true;
+    m.lost = true;
+    m.x = LOST_AT;
+    m.y = LOST_AT;
+    m.weight = Cube::NONE;
+}
+
+bool LeanRound::isOnCond(int model, Cond cond, int weight)
+{
+    const Model &m = m_models[model];
+    bool satisfied = false;
+    bool wrongNow = false;
+    switch (cond) {
+        case ON_WALL:
+            satisfied = m.weight > Cube::HEAVY;
+            wrongNow = m.alive;
+            break;
+        case ON_STACK:
+            satisfied = !m.alive && m.dir == Dir::DIR_NO && isOnCond(model, ON_PAD, Cube::LIGHT);
+            wrongNow = m.alive;
+            break;
+        case ON_PAD:
+            satisfied = m.weight > Cube::HEAVY || (m.alive && m_fixed[model].power >= weight);
+            wrongNow = m.alive && m_fixed[model].power < weight;
+            break;
+    }
+    if (satisfied) {
+        return true;
+    }
+    if (wrongNow) {
+        return false;
+    }
+    unmask(model);
+    const size_t base = gather(model, Dir::DIR_DOWN);
+    const size_t end = m_found.size();
+    bool result = false;
+    for (size_t i = base; i < end && !result; ++i) {
+        const uint16_t other = m_found[i];
+        // Walls and the border carry anything.
+        result = other == WALL || other == BORDER || isOnCond(other - 1, cond, weight);
+    }
+    releaseGathered(base);
+    mask(model);
+    return result;
+}
+
+void LeanRound::collectFalling(int model)
+{
+    unmask(model);
+    const size_t base = gather(model, Dir::DIR_UP);
+    const size_t end = m_found.size();
+    for (size_t i = base; i < end; ++i) {
+        const uint16_t other = m_found[i];
+        if (other == WALL || other == BORDER) {
+            continue;
+        }
+        const Model &o = m_models[other - 1];
+        if (o.weight > Cube::HEAVY || o.alive) {
+            continue;
+        }
+        if (o.dir == Dir::DIR_DOWN) {
+            m_collected.push_back(other - 1);
+        } else {
+            collectFalling(other - 1);
+        }
+    }
+    releaseGathered(base);
+    mask(model);
+}
+
+void LeanRound::collectHeavier(int model, int power)
+{
+    unmask(model);
+    const size_t base = gather(model, Dir::DIR_UP);
+    const size_t end = m_found.size();
+    for (size_t i = base; i < end; ++i) {
+        const uint16_t other = m_found[i];
+        if (other == WALL || other == BORDER) {
+            continue;
+        }
+        const Model &o = m_models[other - 1];
+        if (o.weight > Cube::HEAVY) {
+            continue;
+        }
+        if (!o.alive && power < o.weight) {
+            m_collected.push_back(other - 1);
+        } else {
+            collectHeavier(other - 1, power);
+        }
+    }
+    releaseGathered(base);
+    mask(model);
+}
+
+bool LeanRound::checkDead(int model)
+{
+    bool dead = false;
+    if (m_lastAction == Rules::ACTION_FALL) {
+        m_collected.clear();
+        collectFalling(model);
+        for (size_t i = 0; i < m_collected.size() && !dead; ++i) {
+            dead = !isOnCond(m_collected[i], ON_WALL, 0);
+        }
+    } else if (m_lastAction == Rules::ACTION_MOVE) {
+        // Stress: an item above that moved down or sideways and is not held by a stack.
+        const size_t base = gather(model, Dir::DIR_UP);
+        const size_t end = m_found.size();
+        for (size_t i = base; i < end && !dead; ++i) {
+            const uint16_t other = m_found[i];
+            if (other == WALL || other == BORDER) {
+                continue;
+            }
+            const Model &o = m_models[other - 1];
+            dead = !o.alive && (o.dir == Dir::DIR_DOWN || o.dir == Dir::DIR_LEFT || o.dir == Dir::DIR_RIGHT)
+                && !isOnCond(other - 1, ON_STACK, 0);
+        }
+        releaseGathered(base);
+    }
+    if (!dead) {
+        m_collected.clear();
+        collectHeavier(model, m_fixed[model].power);
+        for (size_t i = 0; i < m_collected.size() && !dead; ++i) {
+            dead = !isOnCond(m_collected[i], ON_PAD, m_models[m_collected[i]].weight);
+        }
+    }
+    return dead;
+}
+
+bool LeanRound::isFullyOut(int model) const
+{
+    const Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        if (at(m.x + m_cells[c].dx, m.y + m_cells[c].dy) != BORDER) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int LeanRound::borderDir(int model)
+{
+    const Fixed &f = m_fixed[model];
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const Model &m = m_models[model];
+        const int x = m.x + m_cells[c].dx;
+        const int y = m.y + m_cells[c].dy;
+        if (x == 0 && canMoveOthers(model, Dir::DIR_LEFT, Cube::FIXED)) {
+            return Dir::DIR_LEFT;
+        }
+        if (x + 1 == m_w && canMoveOthers(model, Dir::DIR_RIGHT, Cube::FIXED)) {
+            return Dir::DIR_RIGHT;
+        }
+        if (y == 0 && canMoveOthers(model, Dir::DIR_UP, Cube::FIXED)) {
+            return Dir::DIR_UP;
+        }
+        if (y + 1 == m_h && canMoveOthers(model, Dir::DIR_DOWN, Cube::FIXED)) {
+            return Dir::DIR_DOWN;
+        }
+    }
+    return Dir::DIR_NO;
+}
+
+int LeanRound::actionOut(int model)
+{
+    Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    if (!f.goesOut || m.lost || f.busy || m.dir != Dir::DIR_NO) {
+        return m.outDepth;
+    }
+    if (isFullyOut(model)) {
+        goOut(model);
+        m.outDepth = -1;
+        return m.outDepth;
+    }
+    const int dir = borderDir(model);
+    if (dir == Dir::DIR_NO) {
+        m.outDepth = 0;
+        return m.outDepth;
+    }
+    // Nothing can push a model on its way out.
+    m.weight = Cube::FIXED;
+    moveDirBrute(model, dir);
+    if (m.outDepth < Rules::MAX_COORD) {
+        ++m.outDepth;
+    }
+    return m.outDepth;
+}
+
+bool LeanRound::isFixedForFall(uint16_t id) const
+{
+    if (id == WALL || id == BORDER) {
+        return true;
+    }
+    const Model &m = m_models[id - 1];
+    return m_stoned[id - 1] || m.weight > Cube::HEAVY || m.alive || m.lost;
+}
+
+bool LeanRound::restsOnFixed(int model) const
+{
+    const Model &m = m_models[model];
+    const Fixed &f = m_fixed[model];
+    const uint16_t id = static_cast<uint16_t>(model + 1);
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const uint16_t other = at(m.x + m_cells[c].dx, m.y + m_cells[c].dy + 1);
+        if (other != EMPTY && other != id && isFixedForFall(other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LeanRound::computeFall()
+{
+    // Held up: fixed, alive, lost, or resting on something held up; the
+    // set does not depend on the order in which it is found.
+    const int count = getModelCount();
+    std::fill(m_stoned.begin(), m_stoned.end(), 0);
+    m_pending.clear();
+    for (int p = 0; p < count; ++p) {
+        if (isFixedForFall(static_cast<uint16_t>(p + 1)) || restsOnFixed(p)) {
+            m_stoned[p] = 1;
+        } else {
+            m_pending.push_back(p);
+        }
+    }
+    bool changed = !m_pending.empty();
+    while (changed) {
+        changed = false;
+        for (int p : m_pending) {
+            if (!m_stoned[p] && restsOnFixed(p)) {
+                m_stoned[p] = 1;
+                changed = true;
+            }
+        }
+    }
+    bool falling = false;
+    for (int p : m_pending) {
+        if (!m_stoned[p]) {
+            m_models[p].dir = Dir::DIR_DOWN;
+            falling = true;
+        }
+    }
+    return falling;
+}
+
+bool LeanRound::beginFall(bool *died)
+{
+    const int count = getModelCount();
+    for (int p = 0; p < count; ++p) {
+        Model &m = m_models[p];
+        if (m.dir != Dir::DIR_NO) {
+            m.x += DX[m.dir];
+            m.y += DY[m.dir];
+            mask(p);
+        }
+    }
+    // A lost model's cells are all outside the room: no death check finds anything there.
+    for (int p = 0; p < count; ++p) {
+        if (m_models[p].alive && !m_models[p].lost && checkDead(p)) {
+            *died = true;
+            return false;
+        }
+    }
+    for (Model &m : m_models) {
+        m.dir = Dir::DIR_NO;
+        if (m.readyToTurn) {
+            m.readyToTurn = false;
+            m.lookLeft = !m.lookLeft;
+        }
+    }
+    m_lastAction = Rules::ACTION_NO;
+    bool goingOut = false;
+    for (int p = 0; p < count; ++p) {
+        if (!m_models[p].lost && actionOut(p) > 0) {
+            goingOut = true;
+        }
+    }
+    if (goingOut) {
+        m_lastAction = Rules::ACTION_MOVE;
+    } else if (computeFall()) {
+        m_lastAction = Rules::ACTION_FALL;
+    }
+    return m_lastAction != Rules::ACTION_NO;
+}
+
+void LeanRound::freeOldPos()
+{
+    const int count = getModelCount();
+    for (int p = 0; p < count; ++p) {
+        if (m_models[p].dir != Dir::DIR_NO) {
+            unmask(p);
+        }
+    }
+}
+
+bool LeanRound::driveOrder(const UnitSyms &unit, char symbol)
+{
+    if (unit.model < 0) {
+        return false;
+    }
+    Model &m = m_models[unit.model];
+    if (!m.alive || m.lost || m_fixed[unit.model].busy) {
+        return false;
+    }
+    // A left or right symbol while facing the other way only turns the fish.
+    if (symbol == unit.left) {
+        if (!m.lookLeft) {
+            m.readyToTurn = true;
+            return true;
+        }
+        return moveDir(unit.model, Dir::DIR_LEFT);
+    }
+    if (symbol == unit.right) {
+        if (m.lookLeft) {
+            m.readyToTurn = true;
+            return true;
+        }
+        return moveDir(unit.model, Dir::DIR_RIGHT);
+    }
+    if (symbol == unit.up) {
+        return moveDir(unit.model, Dir::DIR_UP);
+    }
+    if (symbol == unit.down) {
+        return moveDir(unit.model, Dir::DIR_DOWN);
+    }
+    return false;
+}
+
+bool LeanRound::makeMove(char symbol)
+{
+    if (symbol == 0) {
+        return false;
+    }
+    for (const UnitSyms &unit : m_units) {
+        if (driveOrder(unit, symbol)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LeanRound::placeParent()
+{
+    // Back to the walls alone, then the parent's models in index order, as
+    // a room at rest marks them.
+    const size_t lo = std::min(m_lo, m_parentLo);
+    const size_t hi = std::max(m_hi, m_parentHi);
+    if (lo < hi) {
+        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(lo), m_walls.begin() + static_cast<std::ptrdiff_t>(hi),
+                m_grid.begin() + static_cast<std::ptrdiff_t>(lo));
+    }
+    if (m_parentLo < m_parentHi) {
+        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentLo),
+                m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentHi),
+                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_parentLo));
+    }
+    m_lo = m_grid.size();
+    m_hi = 0;
+    m_models = m_parent;
+    const int count = getModelCount();
+    for (int p = 0; p < count; ++p) {
+        if (!m_models[p].lost) {
+            mask(p);
+        }
+    }
+    m_parentLo = m_lo;
+    m_parentHi = m_hi;
+    if (m_lo < m_hi) {
+        std::copy(m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo), m_grid.begin() + static_cast<std::ptrdiff_t>(m_hi),
+                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    }
+    m_lo = m_grid.size();
+    m_hi = 0;
+}
+
+LeanRound::Outcome LeanRound::play(char symbol)
+{
+    if (m_lo < m_hi) {
+        std::copy(m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo),
+                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_hi),
+                m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    }
+    m_lo = m_grid.size();
+    m_hi = 0;
+    std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
+    m_lastAction = Rules::ACTION_NO;
+    if (!makeMove(symbol)) {
+        return NOT_PERFORMED;
+    }
+    m_lastAction = Rules::ACTION_MOVE;
+    freeOldPos();
+    for (int i = m_settleLimit; i > 0; --i) {
+        bool died = false;
+        if (!beginFall(&died)) {
+            return died ? CUT : SETTLED;
+        }
+        freeOldPos();
+    }
+    return CUT;
+}
+
+LeanRound::Judgement LeanRound::judge() const
+{
+    if (m_otherWrong) {
+        return JUDGE_CUT;
+    }
+    bool solved = !m_otherUnsatisfied;
+    for (int p : m_goalModels) {
+        const Model &m = m_models[p];
+        const Goal &goal = m_fixed[p].goal;
+        if (goal.isWrong(m.alive, m.out)) {
+            return JUDGE_CUT;
+        }
+        solved = solved && goal.isSatisfy(m.alive, m.out);
+    }
+    return solved ? JUDGE_SOLVED : JUDGE_OPEN;
+}
