@@ -1012,6 +1012,22 @@ def draw_starfish(p, w, h, s, color=(240, 120, 60)):
     p.shade(lambda x, y: star(x, y) - 0.6 * s, col)
 
 
+def draw_pearl(p, w, h, s):
+    """A big pearl: a pale sphere with a pink sheen, lit from the upper left."""
+    W, H = w * s, h * s
+    cx, cy, r = W / 2.0, H * 0.53, min(W, H) * 0.42
+
+    def col(x, y, d):
+        k = clamp(-d / r)
+        lit = clamp(0.75 - ((x - cx) + (y - cy)) / (r * 2.4))
+        c = mix((150, 140, 160), (250, 246, 240), lit * 0.6 + k * 0.4)
+        c = mix(c, (250, 200, 214), 0.25 * clamp(1.0 - abs(k - 0.45) * 3))
+        if (x - cx + r * 0.35) ** 2 + (y - cy + r * 0.38) ** 2 < (r * 0.22) ** 2:
+            return mix(c, (255, 255, 255), 0.8)
+        return mix(c, (90, 80, 100), 0.5) if d > -1.2 * s else c
+    p.shade(sd_circle(cx, cy, r), col)
+
+
 def draw_crate(p, w, h, s):
     W, H = w * s, h * s
     m = 0.4 * s
@@ -1176,6 +1192,7 @@ ITEMS = {
     'light/starfish': ('light', 'X', lambda p, c, w, h, s: draw_starfish(p, w * 15, h * 15, s)),
     'light/crate': ('light', 'X', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
     'light/crate_wide': ('light', 'XX', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
+    'light/pearl': ('light', 'X', lambda p, c, w, h, s: draw_pearl(p, w * 15, h * 15, s)),
     'light/amphora': ('light', 'X\nX', lambda p, c, w, h, s: draw_amphora(p, w * 15, h * 15, s)),
     'heavy/steel': ('heavy', 'X', draw_steel),
     'heavy/steel_wide': ('heavy', 'XX', draw_steel),
@@ -1378,11 +1395,16 @@ def gen_walls():
 
 
 def gen_rooms():
+    # ROOMS=name,name draws only those rooms: a new level's room takes seconds,
+    # all of them minutes. The drawing is deterministic, so the rest stay as they are.
+    only = set(filter(None, os.environ.get('ROOMS', '').split(',')))
     folder = os.path.join(ROOT, 'tools', 'rooms')
     for fname in sorted(os.listdir(folder)):
         if not fname.endswith('.txt'):
             continue
         name = fname[:-4]
+        if only and name not in only:
+            continue
         style, rows, w, h = read_room(os.path.join(folder, fname))
         seed = sum(ord(c) for c in name)
         save(room_background(w, h, style, seed), 'rooms/%s/bg.png' % name)

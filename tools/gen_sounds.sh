@@ -5,7 +5,7 @@
 #
 # Writes OUTDIR/sound/{impact_light,impact_heavy,dead_small,dead_big}.ogg and
 # OUTDIR/music/{menu,level_calm,level_deep,level_reef,level_fall,level_wreck,
-# level_pipes,ending}.ogg: the menu, one tune per branch of the world map and
+# level_pipes,level_pearl,ending}.ogg: the menu, one tune per branch of the world map and
 # the ending.  Everything is
 # made from sine, triangle and noise generators: pads of layered chords, a
 # plucked arpeggio over them, reverb, then Ogg Vorbis at a modest quality so
@@ -161,6 +161,15 @@ arp "$work/arp.wav" 0.375 \
     A3 C4 E4 A3 C4 E4 G4 E4 A3 C4 E4 - A4 - G4 - \
     G3 B3 D4 G3 B3 D4 E4 D4 G3 B3 D4 - G4 - - -
 tune "$out/music/level_pipes.ogg"
+
+# Pearls on the back: light and glassy, in E major with a rising line (24 s).
+pad "$work/pad.wav" 6 "E3 B3 E4 G#4" "C#3 G#3 C#4 E4" "A2 E3 A3 C#4" "B2 F#3 B3 D#4"
+arp "$work/arp.wav" 0.5 \
+    E4 G#4 B4 E5 - B4 G#4 - E4 - B4 - \
+    C#4 E4 G#4 C#5 - G#4 E4 - C#4 - G#4 - \
+    A3 C#4 E4 A4 - E4 C#4 - A3 - E4 - \
+    B3 D#4 F#4 B4 - F#4 D#4 - B3 - F#4 -
+tune "$out/music/level_pearl.ogg"
 
 # The ending: home in the open sea, bright C major turning to A minor and back (32 s).
 pad "$work/pad.wav" 4 "C3 G3 C4 E4" "G2 D3 G3 B3" "A2 E3 A3 C4" "F2 C3 F3 A3" \

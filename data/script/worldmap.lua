@@ -10,7 +10,7 @@
 --   node_bestSolution(codename, moves, author): moves is the length of the
 --   reference solution in data/solutions/CODENAME.txt
 --
--- The trunk teaches the two fish; five branches leave the steel gate, each
+-- The trunk teaches the two fish; six branches leave the steel gate, each
 -- around one idea and growing harder along the branch. docs/levels.md has
 -- the table of every level: its idea, size, shortest solution and traps.
 
@@ -51,6 +51,13 @@ branch_addNode("snail_shaft", "last_reef", "levels/last_reef.lua", 430, 330, fal
 branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
 branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
+
+-- The branch of loads on the back: pearls ride up on a fish, one at a time.
+branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, false)
+branch_addNode("first_pearl", "steel_cradle", "levels/steel_cradle.lua", 422, 136, false)
+branch_addNode("steel_cradle", "crate_hat", "levels/crate_hat.lua", 474, 128, false)
+branch_addNode("crate_hat", "pearl_shafts", "levels/pearl_shafts.lua", 526, 136, false)
+branch_addNode("pearl_shafts", "pearl_harvest", "levels/pearl_harvest.lua", 568, 158, false)
 
 -- Starts by itself once every level is solved; when it is solved too, the
 -- ending scene and the credits play and the map shows every level solved.
@@ -183,6 +190,37 @@ worldmap_addDesc("homecoming", "cs", "Domů",
 worldmap_addDesc("homecoming", "de", "Nach Hause",
     "Der Weg nach Hause ist frei.")
 
+worldmap_addDesc("first_pearl", "en", "The First Pearl",
+    "Push the crate from under the pearl and carry it up on your back.")
+worldmap_addDesc("first_pearl", "cs", "První perla",
+    "Odstrč bednu zpod perly a vynes ji nahoru na zádech.")
+worldmap_addDesc("first_pearl", "de", "Die erste Perle",
+    "Schieb die Kiste unter der Perle weg und trag sie auf dem Rücken hinauf.")
+worldmap_addDesc("steel_cradle", "en", "The Steel Cradle",
+    "One pearl lies on a crate, one on steel: each fish carries one up.")
+worldmap_addDesc("steel_cradle", "cs", "Ocelová kolébka",
+    "Jedna perla leží na bedně, druhá na oceli: každá ryba vynese jednu.")
+worldmap_addDesc("steel_cradle", "de", "Die Stahlwiege",
+    "Eine Perle liegt auf einer Kiste, eine auf Stahl: jeder Fisch trägt eine hinauf.")
+worldmap_addDesc("crate_hat", "en", "A Crate for a Hat",
+    "Lift the tower to the big fish, who pushes the crate off the top.")
+worldmap_addDesc("crate_hat", "cs", "Bedna místo klobouku",
+    "Zvedni věž k velké rybě a ta shodí bednu z jejího vršku.")
+worldmap_addDesc("crate_hat", "de", "Eine Kiste als Hut",
+    "Heb den Turm zum großen Fisch, der die Kiste oben herunterschiebt.")
+worldmap_addDesc("pearl_shafts", "en", "Two Shafts",
+    "Two pearls, one small back: carry them up one at a time.")
+worldmap_addDesc("pearl_shafts", "cs", "Dvě šachty",
+    "Dvě perly, jedna malá záda: vynes je jednu po druhé.")
+worldmap_addDesc("pearl_shafts", "de", "Zwei Schächte",
+    "Zwei Perlen, ein kleiner Rücken: trag sie eine nach der anderen hinauf.")
+worldmap_addDesc("pearl_harvest", "en", "The Pearl Harvest",
+    "Three pearls, three shafts: the small fish alone, while the big one is stuck.")
+worldmap_addDesc("pearl_harvest", "cs", "Perlová sklizeň",
+    "Tři perly, tři šachty: malá ryba sama, velká uvízla ve škvíře.")
+worldmap_addDesc("pearl_harvest", "de", "Die Perlenernte",
+    "Drei Perlen, drei Schächte: der kleine Fisch allein, der große steckt fest.")
+
 node_bestSolution("first_steps", 12, "Tidepool")
 node_bestSolution("narrow_ways", 11, "Tidepool")
 node_bestSolution("steel_gate", 26, "Tidepool")
@@ -203,3 +241,8 @@ node_bestSolution("last_reef", 17, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
+node_bestSolution("first_pearl", 11, "Tidepool")
+node_bestSolution("steel_cradle", 21, "Tidepool")
+node_bestSolution("crate_hat", 39, "Tidepool")
+node_bestSolution("pearl_shafts", 79, "Tidepool")
+node_bestSolution("pearl_harvest", 130, "Tidepool")

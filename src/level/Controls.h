@@ -32,6 +32,7 @@ class Controls : public StepCounter, public NoCopy {
         std::string m_moves;
         RoundLock *m_lock;
         char m_stroke;
+        // A room copy reads and writes the active fish, strokes and moves directly.
         friend class RoomState;
 
         Unit *activeUnit() const;

@@ -5,6 +5,8 @@
 #include "level/Rules.h"
 #include "gengine/BaseException.h"
 
+#include <algorithm>
+
 Field::Field(int w, int h)
     : m_w(w), m_h(h)
 {
@@ -20,4 +22,13 @@ Field::~Field()
 {
     // The border's rules unmask it on the way out; the grid must still exist.
     m_border.reset();
+}
+
+void Field::restoreMarks(const std::vector<Cube*> &marks)
+{
+    if (marks.size() != m_marks.size()) {
+        throw LogicException(InfoText("marks of another field")
+                .addValue("cells", static_cast<int>(marks.size())));
+    }
+    std::copy(marks.begin(), marks.end(), m_marks.begin());
 }

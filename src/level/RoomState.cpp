@@ -8,7 +8,6 @@
 #include "effect/ViewEffect.h"
 #include "gengine/BaseException.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -32,65 +31,44 @@ void restoreEffect(Anim *anim, const char *name)
 
 }
 
-RoomState::RoomState()
-    : m_models(), m_marks(), m_lastAction(Rules::ACTION_NO), m_active(-1), m_speedup(0),
-      m_switched(false), m_stroke(0), m_moves(), m_room(nullptr)
+void RoomState::take(const Room &source)
 {
-}
-
-void RoomState::take(const Room &room)
-{
-    m_room = &room;
-    m_models.resize(room.m_models.size());
+    m_room = &source;
+    m_models.resize(source.m_models.size());
     for (size_t i = 0; i < m_models.size(); ++i) {
-        const Cube *cube = room.m_models[i].get();
+        const Cube *cube = source.m_models[i].get();
         const Rules *rules = cube->m_rules.get();
         ModelState &state = m_models[i];
-        state.loc = cube->m_loc;
-        state.alive = cube->m_alive;
-        state.out = cube->m_out;
-        state.lost = cube->m_lost;
-        state.lookLeft = cube->m_lookLeft;
-        state.weight = cube->m_weight;
-        state.outDir = cube->m_outDir;
-        state.outCapacity = cube->m_outCapacity;
+#define ROOMSTATE_TAKE(owner, type, name, initial) state.name = owner->m_##name;
+        ROOMSTATE_MODEL_FIELDS(ROOMSTATE_TAKE)
+#undef ROOMSTATE_TAKE
         state.effect = cube->m_anim->getEffect()->getName();
-        state.dir = rules->m_dir;
-        state.touchDir = rules->m_touchDir;
-        state.readyToDie = rules->m_readyToDie;
-        state.readyToTurn = rules->m_readyToTurn;
-        state.readyToActive = rules->m_readyToActive;
-        state.pushing = rules->m_pushing;
-        state.lastFall = rules->m_lastFall;
-        state.outDepth = rules->m_outDepth;
     }
-    m_marks = room.m_field->m_marks;
-    m_lastAction = room.m_lastAction;
-    const Controls *controls = room.m_controls.get();
-    m_active = controls->m_active;
-    m_speedup = controls->m_speedup;
-    m_switched = controls->m_switched;
-    m_stroke = controls->m_stroke;
-    m_moves = controls->m_moves;
+    m_marks = source.m_field->getMarks();
+    const Room *room = &source;
+    const Controls *controls = source.m_controls.get();
+#define ROOMSTATE_TAKE(owner, type, name, initial) m_##name = owner->m_##name;
+    ROOMSTATE_ROOM_FIELDS(ROOMSTATE_TAKE)
+#undef ROOMSTATE_TAKE
 }
 
 void RoomState::checkRoom(const Room &room) const
 {
     if (m_room != &room || m_models.size() != room.m_models.size()
-            || m_marks.size() != room.m_field->m_marks.size()) {
+            || m_marks.size() != room.m_field->getMarks().size()) {
         throw LogicException(InfoText("room state of another room"));
     }
 }
 
 void RoomState::applyToCopy(Room &copy) const
 {
-    if (m_models.size() != copy.m_models.size() || m_marks.size() != copy.m_field->m_marks.size()) {
+    if (m_models.size() != copy.m_models.size() || m_marks.size() != copy.m_field->getMarks().size()) {
         throw LogicException(InfoText("room state of another room"));
     }
     for (size_t i = 0; i < m_models.size(); ++i) {
         applyModel(copy.m_models[i].get(), m_models[i]);
     }
-    std::vector<Cube*> &marks = copy.m_field->m_marks;
+    std::vector<Cube*> marks(m_marks.size());
     for (size_t cell = 0; cell < m_marks.size(); ++cell) {
         const Cube *mark = m_marks[cell];
         const int index = mark ? mark->getIndex() : -1;
@@ -98,55 +76,35 @@ void RoomState::applyToCopy(Room &copy) const
         marks[cell] = index >= 0 && index < static_cast<int>(copy.m_models.size())
             ? copy.m_models[index].get() : nullptr;
     }
+    copy.m_field->restoreMarks(marks);
     applyControls(copy);
 }
 
 void RoomState::applyModel(Cube *cube, const ModelState &state)
 {
     Rules *rules = cube->m_rules.get();
-    cube->m_loc = state.loc;
-    cube->m_alive = state.alive;
-    cube->m_out = state.out;
-    cube->m_lost = state.lost;
-    cube->m_lookLeft = state.lookLeft;
-    cube->m_weight = state.weight;
-    cube->m_outDir = state.outDir;
-    cube->m_outCapacity = state.outCapacity;
+#define ROOMSTATE_APPLY(owner, type, name, initial) owner->m_##name = state.name;
+    ROOMSTATE_MODEL_FIELDS(ROOMSTATE_APPLY)
+#undef ROOMSTATE_APPLY
     ++cube->m_changes;
     restoreEffect(cube->m_anim.get(), state.effect);
-    rules->m_dir = state.dir;
-    rules->m_touchDir = state.touchDir;
-    rules->m_readyToDie = state.readyToDie;
-    rules->m_readyToTurn = state.readyToTurn;
-    rules->m_readyToActive = state.readyToActive;
-    rules->m_pushing = state.pushing;
-    rules->m_lastFall = state.lastFall;
-    rules->m_outDepth = state.outDepth;
 }
 
 bool RoomState::sameAsCopied(const Cube *cube, const ModelState &state)
 {
     const Rules *rules = cube->m_rules.get();
-    return cube->m_alive == state.alive && cube->m_out == state.out
-        && cube->m_lookLeft == state.lookLeft && cube->m_weight == state.weight
-        && cube->m_outDir == state.outDir && cube->m_outCapacity == state.outCapacity
-        && rules->m_dir == state.dir && rules->m_touchDir == state.touchDir
-        && rules->m_readyToDie == state.readyToDie && rules->m_readyToTurn == state.readyToTurn
-        && rules->m_readyToActive == state.readyToActive && rules->m_pushing == state.pushing
-        && rules->m_lastFall == state.lastFall && rules->m_outDepth == state.outDepth;
+#define ROOMSTATE_SAME(owner, type, name, initial) owner->m_##name == state.name &&
+    return ROOMSTATE_MODEL_FIELDS(ROOMSTATE_SAME) true;
+#undef ROOMSTATE_SAME
 }
 
-void RoomState::applyControls(Room &room) const
+void RoomState::applyControls(Room &target) const
 {
-    room.m_lastAction = m_lastAction;
-    Controls *controls = room.m_controls.get();
-    controls->m_active = m_active;
-    controls->m_speedup = m_speedup;
-    controls->m_switched = m_switched;
-    controls->m_stroke = m_stroke;
-    if (controls->m_moves != m_moves) {
-        controls->m_moves = m_moves;
-    }
+    Room *room = &target;
+    Controls *controls = target.m_controls.get();
+#define ROOMSTATE_APPLY(owner, type, name, initial) owner->m_##name = m_##name;
+    ROOMSTATE_ROOM_FIELDS(ROOMSTATE_APPLY)
+#undef ROOMSTATE_APPLY
 }
 
 void RoomState::applyAtRest(Room &room) const
@@ -213,6 +171,6 @@ void RoomState::apply(Room &room) const
     }
     // The marks are copied as they were, not rebuilt from the locations:
     // between the halves of a round moving models are in no cell at all.
-    std::copy(m_marks.begin(), m_marks.end(), room.m_field->m_marks.begin());
+    room.m_field->restoreMarks(m_marks);
     applyControls(room);
 }

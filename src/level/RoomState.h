@@ -18,38 +18,52 @@
 
 class Room;
 
+// The saved fields, each in one line: where it lives (the model, its rules,
+// the room or its controls), its type, its name and its value in a fresh
+// copy. take, apply and the comparison of a restore at rest all expand these
+// lists, so a new flag is one line here. The member copied is m_ + name.
+#define ROOMSTATE_MODEL_FIELDS(X) \
+    X(cube, V2, loc, V2(0, 0)) \
+    X(cube, bool, alive, false) \
+    X(cube, bool, out, false) \
+    X(cube, bool, lost, false) \
+    X(cube, bool, lookLeft, false) \
+    X(cube, Cube::eWeight, weight, Cube::NONE) \
+    X(cube, Dir::eDir, outDir, Dir::DIR_NO) \
+    X(cube, int, outCapacity, 0) \
+    X(rules, Dir::eDir, dir, Dir::DIR_NO) \
+    X(rules, Dir::eDir, touchDir, Dir::DIR_NO) \
+    X(rules, bool, readyToDie, false) \
+    X(rules, bool, readyToTurn, false) \
+    X(rules, bool, readyToActive, false) \
+    X(rules, bool, pushing, false) \
+    X(rules, bool, lastFall, false) \
+    X(rules, int, outDepth, 0)
+
+#define ROOMSTATE_ROOM_FIELDS(X) \
+    X(room, Rules::eAction, lastAction, Rules::ACTION_NO) \
+    X(controls, int, active, -1) \
+    X(controls, int, speedup, 0) \
+    X(controls, bool, switched, false) \
+    X(controls, char, stroke, 0) \
+    X(controls, std::string, moves, std::string())
+
 class RoomState {
     public:
+#define ROOMSTATE_DECLARE(owner, type, name, initial) type name = initial;
         struct ModelState {
-            V2 loc = V2(0, 0);
-            bool alive;
-            bool out;
-            bool lost;
-            bool lookLeft;
-            Cube::eWeight weight;
-            Dir::eDir outDir;
-            int outCapacity;
-            const char *effect;
-
-            Dir::eDir dir;
-            Dir::eDir touchDir;
-            bool readyToDie;
-            bool readyToTurn;
-            bool readyToActive;
-            bool pushing;
-            bool lastFall;
-            int outDepth;
+            ROOMSTATE_MODEL_FIELDS(ROOMSTATE_DECLARE)
+            /** The view effect's name; only a death changes it during play. */
+            const char *effect = nullptr;
         };
+#undef ROOMSTATE_DECLARE
     private:
+#define ROOMSTATE_DECLARE(owner, type, name, initial) type m_##name = initial;
+        ROOMSTATE_ROOM_FIELDS(ROOMSTATE_DECLARE)
+#undef ROOMSTATE_DECLARE
         std::vector<ModelState> m_models;
         std::vector<Cube*> m_marks;
-        Rules::eAction m_lastAction;
-        int m_active;
-        int m_speedup;
-        bool m_switched;
-        char m_stroke;
-        std::string m_moves;
-        const Room *m_room;
+        const Room *m_room = nullptr;
 
         void checkRoom(const Room &room) const;
         static void applyModel(Cube *cube, const ModelState &state);
@@ -58,8 +72,6 @@ class RoomState {
         void unmaskMoved(Room &room, int index) const;
         void applyMoved(Room &room, int index) const;
     public:
-        RoomState();
-
         /** Copies the room's state into this one. */
         void take(const Room &room);
         /**

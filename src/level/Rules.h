@@ -44,6 +44,7 @@ class Rules : public NoCopy {
 
         // The models found by the death checks, kept so a round allocates nothing.
         CubeList m_found;
+        // A room copy reads and writes the round flags directly.
         friend class RoomState;
 
         bool isDeadFall();

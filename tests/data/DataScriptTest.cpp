@@ -277,6 +277,46 @@ Record readFlags(const std::string &file)
     return record;
 }
 
+
+/** What a demo shows and says, in order: "CYCLE picture" and "CYCLE
+    actor:line", each at the cycle of its plan on which it starts (the
+    first picture, shown while the script runs, at cycle 0). The stand-in
+    fish stop talking at once, so a line takes two cycles here. */
+std::vector<std::string> demoTimeline(const std::string &file)
+{
+    ScriptState script;
+    Record record;
+    std::vector<std::string> events;
+    std::string error = runScript(script, record, file);
+    if (!error.empty()) {
+        return {error};
+    }
+    std::size_t shown = 0;
+    std::size_t spoken = 0;
+    auto note = [&](int cycle) {
+        for (; shown < record.displayed.size(); ++shown) {
+            events.push_back(std::to_string(cycle) + " " + record.displayed[shown]);
+        }
+        for (; spoken < record.talks.size(); ++spoken) {
+            events.push_back(std::to_string(cycle) + " " + std::to_string(record.talks[spoken].first) + ":"
+                             + record.talks[spoken].second);
+        }
+    };
+    note(0);
+    int cycle = 0;
+    for (std::size_t i = 0; i < record.plan.size() && cycle < 100000; ++i) {
+        for (int count = 0; cycle < 100000; ++count) {
+            bool done = script.callCommand(record.plan[i], count);
+            note(cycle++);
+            if (done) {
+                break;
+            }
+        }
+    }
+    events.push_back(std::to_string(cycle) + " end");
+    return events;
+}
+
 }  // namespace
 
 TEST(DataScriptTest, FlagListsOfferPicturesOfOneSizeAndDistinctValues)
@@ -409,5 +449,33 @@ TEST(DataScriptTest, DemosPlanToTheirEndWithWhatTheyDefine)
             }
             EXPECT_EQ((std::set<std::string>{"cs", "de", "en"}), langs) << talk.second;
         }
+    }
+}
+
+// The slides of the intro, the ending and the posters are planned by one
+// helper; each shows the same pictures and speaks the same lines on the same
+// cycles as the scripts did when each planned its own.
+TEST(DataScriptTest, DemosKeepTheirSlidesAndTiming)
+{
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"script/share/demo_intro.lua", {
+            "0 images/demo/intro_1.png", "11 0:intro-tide", "13 1:intro-sea", "21 images/demo/intro_2.png",
+            "28 0:intro-small", "30 1:intro-big", "38 images/demo/intro_3.png", "45 0:intro-head",
+            "47 1:intro-under", "55 images/demo/intro_4.png", "62 0:intro-out", "64 1:intro-together",
+            "82 end"}},
+        {"script/share/demo_ending.lua", {
+            "0 images/demo/ending_1.png", "11 0:ending-sea", "13 1:ending-pools",
+            "21 images/demo/ending_2.png", "28 0:ending-home", "30 1:ending-tide",
+            "93 images/demo/ending_credits_1.png", "145 images/demo/ending_credits_2.png",
+            "197 images/demo/ending_credits_3.png", "249 images/demo/ending_credits_4.png",
+            "301 images/demo/ending_credits_5.png", "353 images/demo/ending_credits_6.png", "405 end"}},
+        {"script/share/poster_first_steps.lua", {
+            "0 images/demo/poster_first_steps.png", "6 0:poster-first-steps", "19 end"}},
+        {"script/share/poster_steel_gate.lua", {
+            "0 images/demo/poster_steel_gate.png", "6 1:poster-steel-big", "8 0:poster-steel-small",
+            "21 end"}},
+    };
+    for (const auto &demo : expected) {
+        EXPECT_EQ(demo.second, demoTimeline(demo.first)) << demo.first;
     }
 }

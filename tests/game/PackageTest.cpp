@@ -99,13 +99,50 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
         "usr/share/icons/hicolor/16x16/apps/tidepool.png",
         "usr/share/icons/hicolor/48x48/apps/tidepool.png",
         "usr/share/icons/hicolor/256x256/apps/tidepool.png",
-        "usr/share/man/man6/tidepool.6", "usr/share/man/man6/tidepool-level.6",
-        "usr/share/doc/tidepool/README.md",
+        "usr/share/doc/tidepool/copyright",
     };
     for (const char *file : files) {
         EXPECT_TRUE(isFile(root + "/" + file)) << file;
     }
     EXPECT_FALSE(isFile(root + "/usr/share/tidepool/desktop/org.tidepool.Tidepool.desktop"));
+
+    // Compressed as Debian does, gzip -9n: no file name or time inside, and
+    // the text is the source's.
+    const std::string source = getenv("TIDEPOOL_SOURCE_DIR");
+    const std::pair<const char *, const char *> gzipped[] = {
+        {"usr/share/man/man6/tidepool.6.gz", "docs/man/tidepool.6"},
+        {"usr/share/man/man6/tidepool-level.6.gz", "docs/man/tidepool-level.6"},
+        {"usr/share/doc/tidepool/changelog.gz", "docs/package/changelog"},
+        {"usr/share/doc/tidepool/README.md.gz", "README.md"},
+    };
+    for (const auto &file : gzipped) {
+        SCOPED_TRACE(file.first);
+        const std::string packed = root + "/" + file.first;
+        std::ifstream in(packed, std::ios::binary);
+        std::string header(10, '\0');
+        ASSERT_TRUE(in.read(&header[0], 10)) << "missing";
+        EXPECT_EQ("\x1f\x8b", header.substr(0, 2));
+        EXPECT_EQ(0, header[3] & 0x08) << "the file name is inside";
+        EXPECT_EQ(std::string(4, '\0'), header.substr(4, 4)) << "the time is inside";
+        EXPECT_EQ(2, header[8]) << "not the best compression";
+        EXPECT_EQ(0, shell("gzip -dc " + quoted(packed) + " | cmp -s - " + quoted(source + "/" + file.second)).first);
+        EXPECT_FALSE(isFile(packed.substr(0, packed.size() - 3))) << "also uncompressed";
+    }
+    // The changelog's version is the package's.
+    auto changelogVersion = shell("dpkg-parsechangelog -l " + quoted(source + "/docs/package/changelog")
+            + " -S Version");
+    auto packageVersion = shell("dpkg-deb -f " + quoted(deb) + " Version");
+    EXPECT_EQ(packageVersion.second, changelogVersion.second);
+    // One copy of each font on the system: links into the DejaVu package.
+    EXPECT_TRUE(contains(depends.second, "fonts-dejavu-core")) << depends.second;
+    for (const char *font : {"font_menu.ttf", "font_console.ttf", "font_subtitle.ttf"}) {
+        struct stat info;
+        const std::string path = root + "/usr/share/tidepool/font/" + font;
+        ASSERT_EQ(0, lstat(path.c_str(), &info)) << font;
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << font;
+        EXPECT_EQ(0, shell("readlink " + quoted(path) + " | grep -q '^/usr/share/fonts/truetype/dejavu/'").first)
+            << font;
+    }
 
     // The level tool finds the installed data beside it, from any folder.
     const std::string data = root + "/usr/share/tidepool";

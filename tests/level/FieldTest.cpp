@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,24 @@ TEST(Field, ConditionalWritesEraseOnlyTheirOwnMarks)
     field.setModel(V2(1, 0), a.get(), nullptr);
     field.setModel(V2(-1, 0), a.get(), nullptr);
     EXPECT_EQ(field.getBorder(), field.getModel(V2(1, 0))) << "writes outside are dropped";
+}
+
+TEST(Field, RestoredMarksComeBackRowByRowAndOnlyIntoAFieldOfTheSameSize)
+{
+    Field field(2, 2);
+    std::unique_ptr<Cube> a(ModelFactory::createModel("item_light", V2(5, 5), "X"));
+    field.setModel(V2(1, 0), a.get(), nullptr);
+    const std::vector<Cube*> kept = field.getMarks();
+    field.setModel(V2(1, 0), nullptr, nullptr);
+    field.setModel(V2(0, 1), a.get(), nullptr);
+
+    field.restoreMarks(kept);
+    EXPECT_EQ(a.get(), field.getModel(V2(1, 0)));
+    EXPECT_EQ(nullptr, field.getModel(V2(0, 1)));
+
+    Field other(3, 2);
+    EXPECT_THROW(other.restoreMarks(kept), LogicException);
+    EXPECT_EQ(nullptr, other.getModel(V2(1, 0))) << "a refused restore changes nothing";
 }
 
 TEST(Field, RefusesSizesThatCannotBeAllocated)

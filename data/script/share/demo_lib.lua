@@ -56,3 +56,32 @@ function demo.pause(cycles)
         return count >= cycles
     end)
 end
+
+--- Plans a story told in slides, as the intro, the ending and the posters
+--- tell theirs. `story` is a list of slides, each {picture = ..., lines =
+--- {line, ...}} with its lines written as demo.line takes them; the lines
+--- are defined here and spoken in turn over their slide. The first picture
+--- shows at once and stays `first` cycles (10 if not given) before anyone
+--- speaks; every later picture comes `between` cycles (5) after the last
+--- line before it and stays as long before its own first line; after the
+--- last line the plan waits `last` cycles (5).
+function demo.slides(story)
+    local between = story.between or 5
+    for index, slide in ipairs(story) do
+        if index == 1 then
+            demo.start(slide.picture)
+            demo.pause(story.first or 10)
+        else
+            demo.show(slide.picture)
+            demo.pause(between)
+        end
+        for _, line in ipairs(slide.lines or {}) do
+            demo.line(line)
+            demo.talk(line.who, line.name)
+        end
+        if index < #story then
+            demo.pause(between)
+        end
+    end
+    demo.pause(story.last or between)
+end

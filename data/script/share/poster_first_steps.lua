@@ -1,12 +1,12 @@
 -- Poster of the first level: the small fish is out on its own.
 file_include("script/share/demo_lib.lua")
 
-demo.line{name = "poster-first-steps", who = "small", sound = "sound/speech/demo/poster_first_steps",
-    en = "That was easy. I found the way out on my own!",
-    cs = "To bylo snadné. Cestu ven jsem našla sama!",
-    de = "Das war leicht. Den Weg hinaus habe ich allein gefunden!"}
-
-demo.start("images/demo/poster_first_steps.png")
-demo.pause(5)
-demo.talk("small", "poster-first-steps")
-demo.pause(10)
+demo.slides{
+    first = 5, last = 10,
+    {picture = "images/demo/poster_first_steps.png", lines = {
+        {name = "poster-first-steps", who = "small", sound = "sound/speech/demo/poster_first_steps",
+            en = "That was easy. I found the way out on my own!",
+            cs = "To bylo snadné. Cestu ven jsem našla sama!",
+            de = "Das war leicht. Den Weg hinaus habe ich allein gefunden!"},
+    }},
+}

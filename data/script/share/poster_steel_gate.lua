@@ -1,17 +1,16 @@
 -- Poster of the level where the big fish joins: the steel is out of the way.
 file_include("script/share/demo_lib.lua")
 
-demo.line{name = "poster-steel-big", who = "big", sound = "sound/speech/demo/poster_steel_big",
-    en = "Steel is no match for me.",
-    cs = "Na mě je ocel krátká.",
-    de = "Stahl kann mir nichts anhaben."}
-demo.line{name = "poster-steel-small", who = "small", sound = "sound/speech/demo/poster_steel_small",
-    en = "And I found the way through!",
-    cs = "A já jsem našla cestu skrz!",
-    de = "Und ich habe den Weg hindurch gefunden!"}
-
-demo.start("images/demo/poster_steel_gate.png")
-demo.pause(5)
-demo.talk("big", "poster-steel-big")
-demo.talk("small", "poster-steel-small")
-demo.pause(10)
+demo.slides{
+    first = 5, last = 10,
+    {picture = "images/demo/poster_steel_gate.png", lines = {
+        {name = "poster-steel-big", who = "big", sound = "sound/speech/demo/poster_steel_big",
+            en = "Steel is no match for me.",
+            cs = "Na mě je ocel krátká.",
+            de = "Stahl kann mir nichts anhaben."},
+        {name = "poster-steel-small", who = "small", sound = "sound/speech/demo/poster_steel_small",
+            en = "And I found the way through!",
+            cs = "A já jsem našla cestu skrz!",
+            de = "Und ich habe den Weg hindurch gefunden!"},
+    }},
+}
