@@ -1395,11 +1395,16 @@ def gen_walls():
 
 
 def gen_rooms():
+    # ROOMS=name,name draws only those rooms: a new level's room takes seconds,
+    # all of them minutes. The drawing is deterministic, so the rest stay as they are.
+    only = set(filter(None, os.environ.get('ROOMS', '').split(',')))
     folder = os.path.join(ROOT, 'tools', 'rooms')
     for fname in sorted(os.listdir(folder)):
         if not fname.endswith('.txt'):
             continue
         name = fname[:-4]
+        if only and name not in only:
+            continue
         style, rows, w, h = read_room(os.path.join(folder, fname))
         seed = sum(ord(c) for c in name)
         save(room_background(w, h, style, seed), 'rooms/%s/bg.png' % name)

@@ -1,5 +1,5 @@
 -- A tower on the small fish's back: the big fish pushes the crate off the top of the pearl.
--- room style: reef
+-- room style: cave
 file_include("script/level_lib.lua")
 
 lib.createRoom{

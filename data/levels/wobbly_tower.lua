@@ -1,4 +1,5 @@
--- The big fish carries a tower; once it swims away, the tower falls.
+-- The big fish carries a tower of steel; once it swims away, the tower falls,
+-- and in the small fish's way out of its pit it closes that way for good.
 -- room style: reef
 file_include("script/level_lib.lua")
 
@@ -6,14 +7,14 @@ lib.createRoom{
     picture = "images/rooms/wobbly_tower/bg.png",
     map = [[
 ################
-################
-################
-#.......a.......
-#.......b.......
-#.......BBBB####
-#.......BBBB####
-########......##
-########sss...##
+#########.######
+#########.######
+.........a.....#
+.........b.....#
+#........BBBB###
+#........BBBB###
+#########...####
+#########...sss#
 ################
 ################
 ################
@@ -21,7 +22,7 @@ lib.createRoom{
     legend = {
         ["#"] = {kind = "item_fixed", picture = "images/rooms/wobbly_tower/walls.png"},
         a = {kind = "item_light", name = "starfish", picture = "images/items/light/starfish.png"},
-        b = {kind = "item_light", name = "crate", picture = "images/items/light/crate.png"},
+        b = {kind = "item_heavy", name = "steel", picture = "images/items/heavy/steel.png"},
         s = {kind = "fish_small", name = "small"},
         B = {kind = "fish_big", name = "big"},
     },

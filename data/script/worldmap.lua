@@ -57,6 +57,7 @@ branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, 
 branch_addNode("first_pearl", "steel_cradle", "levels/steel_cradle.lua", 422, 136, false)
 branch_addNode("steel_cradle", "crate_hat", "levels/crate_hat.lua", 474, 128, false)
 branch_addNode("crate_hat", "pearl_shafts", "levels/pearl_shafts.lua", 526, 136, false)
+branch_addNode("pearl_shafts", "pearl_harvest", "levels/pearl_harvest.lua", 568, 158, false)
 
 -- Starts by itself once every level is solved; when it is solved too, the
 -- ending scene and the credits play and the map shows every level solved.
@@ -213,13 +214,19 @@ worldmap_addDesc("pearl_shafts", "cs", "Dvě šachty",
     "Dvě perly, jedna malá záda: vynes je jednu po druhé.")
 worldmap_addDesc("pearl_shafts", "de", "Zwei Schächte",
     "Zwei Perlen, ein kleiner Rücken: trag sie eine nach der anderen hinauf.")
+worldmap_addDesc("pearl_harvest", "en", "The Pearl Harvest",
+    "Three pearls, three shafts: the small fish alone, while the big one is stuck.")
+worldmap_addDesc("pearl_harvest", "cs", "Perlová sklizeň",
+    "Tři perly, tři šachty: malá ryba sama, velká uvízla ve škvíře.")
+worldmap_addDesc("pearl_harvest", "de", "Die Perlenernte",
+    "Drei Perlen, drei Schächte: der kleine Fisch allein, der große steckt fest.")
 
 node_bestSolution("first_steps", 12, "Tidepool")
 node_bestSolution("narrow_ways", 11, "Tidepool")
 node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
 node_bestSolution("heavy_rain", 26, "Tidepool")
-node_bestSolution("wobbly_tower", 25, "Tidepool")
+node_bestSolution("wobbly_tower", 27, "Tidepool")
 node_bestSolution("steel_floors", 60, "Tidepool")
 node_bestSolution("landslide", 128, "Tidepool")
 node_bestSolution("crate_stairs", 41, "Tidepool")
@@ -238,3 +245,4 @@ node_bestSolution("first_pearl", 11, "Tidepool")
 node_bestSolution("steel_cradle", 21, "Tidepool")
 node_bestSolution("crate_hat", 39, "Tidepool")
 node_bestSolution("pearl_shafts", 79, "Tidepool")
+node_bestSolution("pearl_harvest", 130, "Tidepool")

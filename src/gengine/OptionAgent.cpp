@@ -50,8 +50,14 @@ void OptionAgent::ownInit()
     setParam("version", "0.9.3");
     setParam("package", "tidepool");
 
+    // The lookups of data files follow the folders and the language; the
+    // agent watches them before anyone else can, so every other watcher
+    // already finds its files in the new place.
+    Path::setDataDirs("", "");
+    Path::setLanguage("");
     registerWatcher("systemdir");
     registerWatcher("userdir");
+    registerWatcher("lang");
     // An installed program finds its data beside it and keeps the player's
     // files in the desktop's data folder; in the build tree both stay
     // relative to the current folder.
@@ -99,17 +105,25 @@ void OptionAgent::ownShutdown()
 {
     delete m_environ;
     m_environ = nullptr;
+    Path::setDataDirs("", "");
+    Path::setLanguage("");
 }
 
 void OptionAgent::receiveString(const StringMsg *msg)
 {
     if (msg->getName() == "param_changed") {
         if (msg->getValue() == "systemdir") {
+            Path::setDataDirs(getParam("systemdir"), getParam("userdir"));
             readSystemConfig();
             return;
         }
         if (msg->getValue() == "userdir") {
+            Path::setDataDirs(getParam("systemdir"), getParam("userdir"));
             readUserConfig();
+            return;
+        }
+        if (msg->getValue() == "lang") {
+            Path::setLanguage(getParam("lang"));
             return;
         }
     }

@@ -5,6 +5,7 @@
 // built-in values, reads the user configuration "script/options.lua" (again
 // whenever "systemdir" or "userdir" change) and takes the language from the
 // locale when the file did not set one; then the command line is parsed.
+// It hands the data folders and the language to Path whenever they change.
 // Only storeParam makes a value persistent; the store is never saved whole.
 
 #include "gengine/BaseAgent.h"
@@ -32,7 +33,10 @@ class OptionAgent : public BaseAgent {
         virtual ~OptionAgent();
         static OptionAgent *instance();
         virtual const char *getName() const { return "20option"; }
-        /** Accepts "param_changed" of "systemdir" and "userdir" only. */
+        /**
+         * Accepts "param_changed" of "systemdir", "userdir" and "lang" only:
+         * hands them to Path, then reads the configuration of a new folder.
+         */
         virtual void receiveString(const StringMsg *msg);
 
         /**

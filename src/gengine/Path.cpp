@@ -3,7 +3,6 @@
 #include "gengine/BaseException.h"
 #include "gengine/FileSys.h"
 #include "gengine/Log.h"
-#include "gengine/OptionAgent.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,36 @@
 namespace {
 // Data paths are never localised for the default language.
 const char *const DEFAULT_LANG = "en";
+
+/** The roots and the language handed in; functions, so no start-up order matters. */
+std::string &systemDir()
+{
+    static std::string dir;
+    return dir;
+}
+
+std::string &userDir()
+{
+    static std::string dir;
+    return dir;
+}
+
+std::string &language()
+{
+    static std::string lang;
+    return lang;
+}
+}
+
+void Path::setDataDirs(const std::string &system, const std::string &user)
+{
+    systemDir() = system;
+    userDir() = user;
+}
+
+void Path::setLanguage(const std::string &lang)
+{
+    language() = lang;
 }
 
 bool Path::exists() const
@@ -21,12 +50,12 @@ bool Path::exists() const
 
 Path Path::dataUserPath(const std::string &file)
 {
-    return constructPath(OptionAgent::instance()->getParam("userdir"), file);
+    return constructPath(userDir(), file);
 }
 
 Path Path::dataSystemPath(const std::string &file)
 {
-    return constructPath(OptionAgent::instance()->getParam("systemdir"), file);
+    return constructPath(systemDir(), file);
 }
 
 Path Path::dataReadPath(const std::string &file)
@@ -68,7 +97,7 @@ std::string Path::localizePath(const std::string &file)
     if (dot == std::string::npos) {
         return file;
     }
-    std::string lang = OptionAgent::instance()->getParam("lang");
+    const std::string &lang = language();
     if (lang.empty() || lang == DEFAULT_LANG) {
         return file;
     }

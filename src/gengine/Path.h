@@ -3,9 +3,12 @@
 
 // A file name on disk, and the lookup of data files. A data file is named
 // relative to a data root ("script/init.lua") and looked up in the user
-// directory (parameter "userdir") before the system directory ("systemdir"),
-// its localised variant (name__cs.ext for "lang" cs) before the plain one.
-// The parameters are read on every lookup, so changes apply at once.
+// directory before the system directory, its localised variant
+// (name__cs.ext for the language cs) before the plain one. The two roots
+// and the language are handed in by whoever reads the options (the option
+// agent, whenever "systemdir", "userdir" or "lang" change), so every
+// lookup uses the values in force; until then both roots are empty (the
+// current folder) and no language is set.
 
 #include <string>
 
@@ -18,6 +21,11 @@ class Path {
         static Path nativePath(const std::string &native) { return Path(native); }
         const std::string &getNative() const { return m_path; }
         bool exists() const;
+
+        /** The roots of the data lookups: the shipped data and the player's. */
+        static void setDataDirs(const std::string &system, const std::string &user);
+        /** The language of localised lookups; "" or "en" for the plain files. */
+        static void setLanguage(const std::string &lang);
 
         static Path dataUserPath(const std::string &file);
         static Path dataSystemPath(const std::string &file);

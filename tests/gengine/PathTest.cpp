@@ -1,6 +1,9 @@
 #include "gengine/BaseException.h"
+#include "gengine/BaseListener.h"
 #include "gengine/FileSys.h"
+#include "gengine/MessagerAgent.h"
 #include "gengine/Path.h"
+#include "gengine/StringMsg.h"
 
 #include "TestSupport.h"
 
@@ -116,6 +119,55 @@ TEST(Path, EmptyDirectoriesResolveRelativeToTheCurrentDirectory)
     core.options()->setParam("systemdir", "");
     EXPECT_EQ("script/none.lua", Path::dataUserPath("script/none.lua").getNative());
     EXPECT_EQ("script/none.lua", Path::dataReadPath("script/none.lua").getNative());
+}
+
+TEST(Path, LooksUpInTheFoldersItIsHandedWithoutAnyAgent)
+{
+    TempDir dir;
+    dir.write("user/a.lua", "u");
+    dir.write("system/a__cs.lua", "s");
+    Path::setDataDirs(dir.file("system"), dir.file("user"));
+    Path::setLanguage("cs");
+    EXPECT_EQ(dir.file("user/a.lua"), Path::dataReadPath("a.lua").getNative());
+    EXPECT_EQ(dir.file("system/a__cs.lua"), Path::dataSystemPath("a.lua").getNative());
+    Path::setDataDirs("", "");
+    Path::setLanguage("");
+    EXPECT_EQ("a.lua", Path::dataReadPath("a.lua").getNative());
+}
+
+/** Records where "a.png" is looked up when the language changes. */
+class LanguageWatcher : public BaseListener {
+    public:
+        std::vector<std::string> seen;
+        const char *getName() const override { return "watcher"; }
+        void receiveString(const StringMsg *msg) override
+        {
+            if (msg->getValue() == "lang") {
+                seen.push_back(Path::dataReadPath("a.png").getNative());
+            }
+        }
+};
+
+TEST(Path, FollowsTheOptionsBeforeAnyOtherWatcherHearsOfThem)
+{
+    LanguageWatcher watcher;
+    {
+        EngineCore core;
+        core.dir.write("system/a__de.png", "d");
+        MessagerAgent::instance()->addListener(&watcher);
+        watcher.registerWatcher("lang");
+        core.options()->setParam("lang", "de");
+        core.options()->setParam("lang", "en");
+        const std::vector<std::string> expected = {
+            core.dir.file("system/a__de.png"), core.dir.file("system/a.png")};
+        EXPECT_EQ(expected, watcher.seen);
+        core.options()->setParam("lang", "de");
+        core.options()->setParam("userdir", core.dir.file("other"));
+        EXPECT_EQ(core.dir.file("other/b.png"), Path::dataUserPath("b.png").getNative());
+        MessagerAgent::instance()->removeListener("watcher");
+    }
+    // A stopped option agent leaves no folder or language behind.
+    EXPECT_EQ("a.png", Path::dataReadPath("a.png").getNative());
 }
 
 TEST(FileSys, JoinAndExists)
