@@ -1,8 +1,11 @@
 # Top-level driver of the CMake build.
 #   make play   installs what is missing, builds and starts the game
-#   make check  installs what is missing, builds and runs every test,
-#               once normally and once under AddressSanitizer + UBSan,
-#               then runs each fuzz target for a short while
+#   make check  installs what is missing, checks the layout of the C++
+#               files, builds and runs every test, once normally and once
+#               under AddressSanitizer + UBSan, then runs each fuzz target
+#               for a short while
+#   make format        rewrites the tracked C++ files in the committed layout
+#   make format-check  lists the files whose layout differs, and fails if any
 #   make fuzz   runs each fuzz target for FUZZ_SECONDS (default 10 minutes)
 #   make install    installs into PREFIX (default /usr/local), under DESTDIR
 #   make package    builds the Debian package in the build folder
@@ -23,7 +26,7 @@ export CCACHE_NOHASHDIR ?= 1
 export SDL_VIDEODRIVER ?= dummy
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: all deps build build-asan build-fuzz play check test test-normal test-asan fuzz fuzz-check bench clean install package
+.PHONY: all deps build build-asan build-fuzz play check test test-normal test-asan fuzz fuzz-check bench clean install package format format-check
 
 all: build
 
@@ -67,8 +70,15 @@ fuzz-check: build-fuzz
 	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_CHECK_SECONDS)
 
 check: deps
+	$(MAKE) format-check
 	$(MAKE) test
 	$(MAKE) fuzz-check
+
+format:
+	bash scripts/format.sh
+
+format-check:
+	bash scripts/format.sh --check
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

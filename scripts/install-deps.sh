@@ -12,7 +12,7 @@ PACKAGES=(
     googletest libgtest-dev libbenchmark-dev fonts-dejavu-core python3
     xvfb xdotool x11-apps sox libsox-fmt-all espeak-ng
     desktop-file-utils appstream man-db dpkg-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()
