@@ -156,11 +156,12 @@ void Solver::classify()
         part.output = model->getOutDir() != Dir::DIR_NO;
         // An output's capacity only counts down to 0, and then it is -1.
         part.capacityBits = part.output
-            ? bitsFor(static_cast<uint64_t>(std::max(0, model->getOutCapacity())) + 2) : 0;
+            ? bitsFor(static_cast<uint64_t>(std::max(0, model->getOutCapacity())) + 2)
+            : 0;
         part.bits = part.codeBits + (part.turns ? 1 : 0) + (part.output ? 2 + 3 + part.capacityBits : 0);
         if (part.bits > 64) {
             throw LayoutException(InfoText("room too large to search")
-                    .addValue("model", model->toString()));
+                                      .addValue("model", model->toString()));
         }
         part.offset = m_keyBits;
         m_keyBits += part.bits;
@@ -175,7 +176,7 @@ void Solver::classify()
     m_symbols.clear();
     for (int i = 0; i < controls->getUnitCount(); ++i) {
         const ControlSym &sym = controls->getUnit(i)->getSymbols();
-        const char all[] = { sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight() };
+        const char all[] = {sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight()};
         for (char c : all) {
             // The first fish with a symbol performs it; a second one never does.
             if (c != 0 && m_symbols.find(c) == std::string::npos) {
@@ -185,8 +186,8 @@ void Solver::classify()
     }
     if (m_symbols.size() > static_cast<size_t>(MAX_SYMBOLS)) {
         throw LayoutException(InfoText("too many fish symbols to search")
-                .addValue("symbols", static_cast<int>(m_symbols.size()))
-                .addValue("max", MAX_SYMBOLS));
+                                  .addValue("symbols", static_cast<int>(m_symbols.size()))
+                                  .addValue("max", MAX_SYMBOLS));
     }
 }
 
@@ -246,8 +247,9 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
                 throw LogicException(InfoText("output capacity outside its key").addValue("model", model->toString()));
             }
             field |= (static_cast<uint64_t>(model->getWeight())
-                    | static_cast<uint64_t>(model->getOutDir()) << 2
-                    | static_cast<uint64_t>(capacity + 1) << 5) << shift;
+                         | static_cast<uint64_t>(model->getOutDir()) << 2
+                         | static_cast<uint64_t>(capacity + 1) << 5)
+                << shift;
         }
         // What cannot change in play is checked, not stored: a search that
         // met it changed would store two states under one key. A model whose
@@ -255,8 +257,8 @@ bool Solver::encode(Worker &worker, uint8_t *key, std::vector<int> *touched) con
         // key is made, and a weight changes only with leaving or an output.
         if (!touched || *parent != field) {
             if ((model->isAlive() != part.alive) | (model->isOut() & !lost)
-                    | (!part.turns & (model->isLeft() != part.lookLeft))
-                    | (!part.output & (model->getWeight() != (lost ? Cube::NONE : part.weight)))) {
+                | (!part.turns & (model->isLeft() != part.lookLeft))
+                | (!part.output & (model->getWeight() != (lost ? Cube::NONE : part.weight)))) {
                 throw LogicException(InfoText("model state outside its key").addValue("model", model->toString()));
             }
             if (touched) {
@@ -296,7 +298,7 @@ void Solver::decode(Worker &worker, const uint8_t *key) const
             state.loc = V2(-1000, -1000);
         } else if (part.codes.empty()) {
             state.loc = V2(part.xMin + static_cast<int>(code % static_cast<uint64_t>(part.boxW)),
-                    part.yMin + static_cast<int>(code / static_cast<uint64_t>(part.boxW)));
+                part.yMin + static_cast<int>(code / static_cast<uint64_t>(part.boxW)));
         } else {
             state.loc = part.places[code];
         }
@@ -405,7 +407,7 @@ uint32_t Solver::insert(const uint8_t *key, uint64_t hash, bool *added)
         m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes + KEY_SLACK]());
     }
     std::memcpy(m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes,
-            key, m_keyBytes);
+        key, m_keyBytes);
     m_table[slot] = (state + 1) | tag;
     ++m_stored;
     *added = true;
@@ -547,7 +549,8 @@ void Solver::expandRun(Worker &worker, uint32_t from, uint32_t to, const std::ve
 int Solver::depthOf(uint32_t state) const
 {
     return static_cast<int>(std::upper_bound(m_depthStarts.begin(), m_depthStarts.end(), state)
-            - m_depthStarts.begin()) - 1;
+               - m_depthStarts.begin())
+        - 1;
 }
 
 std::string Solver::movesOf(uint32_t state, const std::vector<uint8_t> *skip)
@@ -669,7 +672,8 @@ class RunPool {
             }
         }
     public:
-        explicit RunPool(int threads) : m_task(nullptr), m_round(0), m_busy(0), m_quit(false)
+        explicit RunPool(int threads)
+            : m_task(nullptr), m_round(0), m_busy(0), m_quit(false)
         {
             for (int t = 1; t < threads; ++t) {
                 m_threads.emplace_back(&RunPool::loop, this, t);
@@ -711,7 +715,7 @@ const uint32_t RUN = 512;
 }
 
 Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
-        std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
+    std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
 {
     typedef std::chrono::steady_clock Clock;
     const Clock::time_point started = Clock::now();
@@ -761,9 +765,9 @@ Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeE
     while (!result.exhausted && (surveying || !solved) && next < m_stored) {
         const long long left = limits.maxStates > 0 ? limits.maxStates - result.expanded : -1;
         if (left == 0
-                || (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
-                || (limits.maxSeconds > 0
-                    && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds)) {
+            || (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
+            || (limits.maxSeconds > 0
+                && std::chrono::duration<double>(Clock::now() - started).count() >= limits.maxSeconds)) {
             stopped = true;
             result.cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
             break;
@@ -953,7 +957,7 @@ Solver::Survey Solver::survey(const Limits &limits)
     uint32_t deepest = NONE;
     for (uint32_t state = 0; state < m_stored; ++state) {
         if (live[state] && !solved[state]
-                && (deepest == NONE || depthOf(state) > depthOf(deepest))) {
+            && (deepest == NONE || depthOf(state) > depthOf(deepest))) {
             deepest = state;
         }
     }

@@ -43,103 +43,103 @@ class Solver {
         /** The most distinct fish symbols a searched room may have (16 fish of four). */
         static constexpr int MAX_SYMBOLS = 64;
         struct Limits {
-            /** Expanded states after which the search stops; 0 or less for no limit. */
-            long long maxStates = 1000000;
-            /** Seconds after which the search stops; 0 or less for no limit. */
-            double maxSeconds = 50.0;
-            /** Another thread may set it to stop the search soon, as a limit would; null for none. */
-            const std::atomic<bool> *cancel = nullptr;
-            /** Threads that expand states; 0 or less for one a core. The answer does not depend on it. */
-            int threads = 1;
+                /** Expanded states after which the search stops; 0 or less for no limit. */
+                long long maxStates = 1000000;
+                /** Seconds after which the search stops; 0 or less for no limit. */
+                double maxSeconds = 50.0;
+                /** Another thread may set it to stop the search soon, as a limit would; null for none. */
+                const std::atomic<bool> *cancel = nullptr;
+                /** Threads that expand states; 0 or less for one a core. The answer does not depend on it. */
+                int threads = 1;
         };
         struct Result {
-            bool solved = false;
-            /** The whole reachable space was searched (and no solution found). */
-            bool exhausted = false;
-            /** The cancel flag stopped the search. */
-            bool cancelled = false;
-            std::string moves;
-            long long expanded = 0;
-            long long stored = 0;
-            double seconds = 0.0;
-            /** Memory of the stored states (keys, table, depth index) per stored state. */
-            double bytesPerState = 0.0;
-            int keyBytes = 0;
-            int threads = 1;
+                bool solved = false;
+                /** The whole reachable space was searched (and no solution found). */
+                bool exhausted = false;
+                /** The cancel flag stopped the search. */
+                bool cancelled = false;
+                std::string moves;
+                long long expanded = 0;
+                long long stored = 0;
+                double seconds = 0.0;
+                /** Memory of the stored states (keys, table, depth index) per stored state. */
+                double bytesPerState = 0.0;
+                int keyBytes = 0;
+                int threads = 1;
         };
         /** What survey finds out about a whole room, for level designers. */
         struct Survey {
-            /** solved: a solution exists (moves is a shortest one); exhausted: every state was reached. */
-            Result result;
-            /** Stored states at each depth (moves from the start), from depth 0. */
-            std::vector<long long> byDepth;
-            /** Distinct moves strings of the shortest length that solve the room (at most COUNT_CAP). */
-            unsigned long long shortestCount = 0;
-            /** States from which no solved state can be reached (only known when exhausted). */
-            long long deadEnds = 0;
-            /** The deepest unsolved state from which a solved one can still be reached; -1 for none. */
-            int deepestLive = -1;
-            std::string deepestLiveMoves;
+                /** solved: a solution exists (moves is a shortest one); exhausted: every state was reached. */
+                Result result;
+                /** Stored states at each depth (moves from the start), from depth 0. */
+                std::vector<long long> byDepth;
+                /** Distinct moves strings of the shortest length that solve the room (at most COUNT_CAP). */
+                unsigned long long shortestCount = 0;
+                /** States from which no solved state can be reached (only known when exhausted). */
+                long long deadEnds = 0;
+                /** The deepest unsolved state from which a solved one can still be reached; -1 for none. */
+                int deepestLive = -1;
+                std::string deepestLiveMoves;
         };
         /** Counts of solutions stop growing here. */
         static constexpr unsigned long long COUNT_CAP = 1ULL << 62;
     private:
         /** Where one changing model lies in a key, and what of it can change. */
         struct KeyPart {
-            int model;
-            /** The box of places the model can take: the room and one cell around it. */
-            int xMin;
-            int yMin;
-            int boxW;
-            int boxH;
-            /** Box cell to place code, -1 where a wall is in the way; empty: every box cell is a place. */
-            std::vector<int32_t> codes;
-            /** Place code to location. */
-            std::vector<V2> places;
-            /** The codes of a model that swam out, and of one removed otherwise. */
-            uint64_t codeOut;
-            uint64_t codeGone;
-            int codeBits;
-            /** A fish turns; nothing else ever changes its look side. */
-            bool turns;
-            bool lookLeft;
-            bool alive;
-            /** The weight while in play; only an output's changes (when it fills up). */
-            int weight;
-            bool output;
-            int capacityBits;
-            /** The width of the part's whole field, and where in the key it starts. */
-            int bits;
-            int offset;
+                int model;
+                /** The box of places the model can take: the room and one cell around it. */
+                int xMin;
+                int yMin;
+                int boxW;
+                int boxH;
+                /** Box cell to place code, -1 where a wall is in the way; empty: every box cell is a place. */
+                std::vector<int32_t> codes;
+                /** Place code to location. */
+                std::vector<V2> places;
+                /** The codes of a model that swam out, and of one removed otherwise. */
+                uint64_t codeOut;
+                uint64_t codeGone;
+                int codeBits;
+                /** A fish turns; nothing else ever changes its look side. */
+                bool turns;
+                bool lookLeft;
+                bool alive;
+                /** The weight while in play; only an output's changes (when it fills up). */
+                int weight;
+                bool output;
+                int capacityBits;
+                /** The width of the part's whole field, and where in the key it starts. */
+                int bits;
+                int offset;
         };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
-            uint64_t hash;
-            /** The state of the same key already stored when it was made, else NONE. */
-            uint32_t known;
-            uint8_t symbol;
-            bool solved;
+                uint64_t hash;
+                /** The state of the same key already stored when it was made, else NONE. */
+                uint32_t known;
+                uint8_t symbol;
+                bool solved;
         };
         /** A room to expand states in, with what it needs to do so; the first is the searched room. */
         struct Worker {
-            Room *room = nullptr;
-            std::unique_ptr<Room> copy;
-            RoomState start;
-            RoomState scratch;
-            /** The worker's own models of the key parts, of m_aliveModels and of m_goalModels. */
-            std::vector<const Cube*> partModels;
-            std::vector<const Cube*> aliveModels;
-            std::vector<const Cube*> goalModels;
-            /** The fields of the last decoded key, one a part. */
-            std::vector<uint64_t> parentFields;
-            /** The part models' change counts when the parent was last put back. */
-            std::vector<unsigned> seen;
-            std::vector<int> touched;
-            bool dirty = false;
-            /** The children of the states it expanded, in order, and where each state's end. */
-            std::vector<uint8_t> keys;
-            std::vector<Child> children;
-            std::vector<uint32_t> ends;
+                Room *room = nullptr;
+                std::unique_ptr<Room> copy;
+                RoomState start;
+                RoomState scratch;
+                /** The worker's own models of the key parts, of m_aliveModels and of m_goalModels. */
+                std::vector<const Cube *> partModels;
+                std::vector<const Cube *> aliveModels;
+                std::vector<const Cube *> goalModels;
+                /** The fields of the last decoded key, one a part. */
+                std::vector<uint64_t> parentFields;
+                /** The part models' change counts when the parent was last put back. */
+                std::vector<unsigned> seen;
+                std::vector<int> touched;
+                bool dirty = false;
+                /** The children of the states it expanded, in order, and where each state's end. */
+                std::vector<uint8_t> keys;
+                std::vector<Child> children;
+                std::vector<uint32_t> ends;
         };
         /** States are kept in blocks of BLOCK keys, so memory grows evenly. */
         static constexpr uint32_t BLOCK = 1u << 12;
@@ -184,7 +184,9 @@ class Solver {
         uint32_t insert(const uint8_t *key, uint64_t hash, bool *added);
         /** Grows the table so that more states can be added and it stays at most three quarters full. */
         void reserve(size_t more);
-        enum { JUDGE_CUT, JUDGE_OPEN, JUDGE_SOLVED };
+        enum { JUDGE_CUT,
+            JUDGE_OPEN,
+            JUDGE_SOLVED };
         /**
          * A settled room: JUDGE_CUT when a fish died or a goal can no longer
          * be met, JUDGE_SOLVED when it is solved (as Room::isSolved), else JUDGE_OPEN.
@@ -203,7 +205,7 @@ class Solver {
          * it does not expand either) and records every state's children.
          */
         Result search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
-                std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates);
+            std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates);
     public:
         /** Searches from the room's present state; the room is used as the search's workplace. */
         explicit Solver(Room *room);

@@ -15,8 +15,8 @@ namespace {
 using textroom::TextRoom;
 
 struct Goals {
-    const char *fish;
-    const char *goal;
+        const char *fish;
+        const char *goal;
 };
 
 /** A fresh room with fish goals, replaying moves as a saved game does. */
@@ -36,7 +36,7 @@ bool solvedBy(const char *picture, const std::vector<Goals> &goals, const std::s
 
 /** The shortest solution length by trying every string of the symbols up to maxLength; -1 for none. */
 int bruteForceLength(const char *picture, const std::vector<Goals> &goals,
-        const std::string &symbols, int maxLength)
+    const std::string &symbols, int maxLength)
 {
     for (int length = 0; length <= maxLength; ++length) {
         std::vector<size_t> digits(length, 0);
@@ -62,7 +62,7 @@ int bruteForceLength(const char *picture, const std::vector<Goals> &goals,
 }
 
 Solver::Result solveRoom(const char *picture, const std::vector<Goals> &goals,
-        const Solver::Limits &limits = Solver::Limits())
+    const Solver::Limits &limits = Solver::Limits())
 {
     TextRoom room(picture);
     for (const Goals &g : goals) {
@@ -72,7 +72,7 @@ Solver::Result solveRoom(const char *picture, const std::vector<Goals> &goals,
 }
 
 Solver::Survey surveyRoom(const char *picture, const std::vector<Goals> &goals,
-        const Solver::Limits &limits = Solver::Limits())
+    const Solver::Limits &limits = Solver::Limits())
 {
     TextRoom room(picture);
     for (const Goals &g : goals) {
@@ -83,7 +83,12 @@ Solver::Survey surveyRoom(const char *picture, const std::vector<Goals> &goals,
 
 TEST(Solver, FindsASolutionAsShortAsTryingEveryString)
 {
-    struct Case { const char *room; std::vector<Goals> goals; const char *symbols; int maxLength; };
+    struct Case {
+            const char *room;
+            std::vector<Goals> goals;
+            const char *symbols;
+            int maxLength;
+    };
     const Case cases[] = {
         // Out to the left at once; out to the right after a turn.
         {"#####\n.s..#\n#####\n", {{"s", "goal_escape"}}, "udlr", 3},
@@ -145,7 +150,7 @@ size_t replayedStateCount(const char *picture, const std::vector<Goals> &goals, 
                 performed = room.room.tryMove(c);
             }
             if (!performed || !room.room.settle() || !room.model('s')->isAlive()
-                    || !room.model('S')->isAlive() || !room.room.canFinish()) {
+                || !room.model('S')->isAlive() || !room.room.canFinish()) {
                 continue;
             }
             if (seen.insert(snapshot(room)).second) {
@@ -162,7 +167,10 @@ TEST(Solver, ReachesTheSameStatesAsReplayingEveryPathAfresh)
     // Items fall off ledges and onto each other, a heavy item needs the big
     // fish, and in the second room the small fish can leave, which the
     // restores between siblings must undo.
-    struct Case { const char *room; std::vector<Goals> goals; };
+    struct Case {
+            const char *room;
+            std::vector<Goals> goals;
+    };
     const Case cases[] = {
         {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}},
         {"#######\n#s.a...\n##.#.##\n#.AS.r#\n#######\n", {{"r", "goal_out"}}},
@@ -260,14 +268,14 @@ TEST(Solver, SurveyCountsWhatCanBeCountedByHand)
     // with it in the shaft, and two solved rooms (look sides) for each of
     // the first two.
     struct Case {
-        const char *room;
-        long long reachable;
-        std::vector<long long> byDepth;
-        int shortest;
-        unsigned long long count;
-        long long deadEnds;
-        int deepestLive;
-        const char *deepestMoves;
+            const char *room;
+            long long reachable;
+            std::vector<long long> byDepth;
+            int shortest;
+            unsigned long long count;
+            long long deadEnds;
+            int deepestLive;
+            const char *deepestMoves;
     };
     const Case cases[] = {
         {"#####\n#s...\n#####\n", 7, {1, 1, 1, 2, 2}, 4, 1, 0, 4, "rrrl"},
@@ -359,10 +367,15 @@ TEST(Solver, TwoThreadsGiveTheAnswerAndTheCountsOfOne)
     // a survey: every figure must match, state for state.
     std::string wide = std::string(20, '#') + "\n";
     for (int y = 1; y < 9; ++y) {
-        wide += y == 8 ? "#..ab.cdA.sS.e.....#\n" : y == 4 ? "#...####.....###...#\n" : "#" + std::string(18, '.') + "#\n";
+        wide += y == 8 ? "#..ab.cdA.sS.e.....#\n" : y == 4 ? "#...####.....###...#\n"
+                                                           : "#" + std::string(18, '.') + "#\n";
     }
     wide += std::string(20, '#') + "\n";
-    struct Case { std::string room; std::vector<Goals> goals; long long maxStates; };
+    struct Case {
+            std::string room;
+            std::vector<Goals> goals;
+            long long maxStates;
+    };
     const Case cases[] = {
         {"#######\n#sa....\n###.###\n#######\n", {{"s", "goal_escape"}}, 0},
         {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}, 0},

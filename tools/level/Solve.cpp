@@ -19,21 +19,22 @@ namespace {
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level solve: " << text << "\n" << Solve::usage();
+    std::cerr << "tidepool-level solve: " << text << "\n"
+              << Solve::usage();
     return Solve::BAD_LEVEL;
 }
 
 void print(const Solver::Result &result, const std::string &error)
 {
     std::cout << "{\"solved\": " << Json::boolean(result.solved)
-        << ", \"moves\": " << Json::quote(result.moves)
-        << ", \"steps\": " << result.moves.size()
-        << ", \"states\": " << result.expanded
-        << ", \"seconds\": " << Json::fixed(result.seconds, 3)
-        << ", \"exhausted\": " << Json::boolean(result.exhausted)
-        << ", \"stored\": " << result.stored
-        << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
-        << ", \"threads\": " << result.threads;
+              << ", \"moves\": " << Json::quote(result.moves)
+              << ", \"steps\": " << result.moves.size()
+              << ", \"states\": " << result.expanded
+              << ", \"seconds\": " << Json::fixed(result.seconds, 3)
+              << ", \"exhausted\": " << Json::boolean(result.exhausted)
+              << ", \"stored\": " << result.stored
+              << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
+              << ", \"threads\": " << result.threads;
     if (!error.empty()) {
         std::cout << ", \"error\": " << Json::quote(error);
     }
@@ -93,7 +94,7 @@ bool Solve::parseSeconds(const std::string &text, double *value)
 }
 
 std::string Solve::parseArgs(const std::vector<std::string> &args, std::string *systemdir,
-        Solver::Limits *limits, std::string *file)
+    Solver::Limits *limits, std::string *file)
 {
     limits->maxStates = DEFAULT_MAX_STATES;
     limits->maxSeconds = DEFAULT_MAX_SECONDS;
