@@ -35,7 +35,7 @@ int removeEntry(const char *path, const struct stat *, int, struct FTW *)
 SDL_Surface *makePicture(int w, int h, unsigned seed)
 {
     SDL_Surface *raw = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-            0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+        0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     SDL_LockSurface(raw);
     for (int y = 0; y < h; ++y) {
         Uint32 *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(raw->pixels) + y * raw->pitch);
@@ -91,8 +91,11 @@ class Background : public Drawable {
         WavyPicture m_picture;
         int m_cycle;
     public:
-        explicit Background(SDL_Surface *surface) : m_picture(surface, V2(0, 0)), m_cycle(0)
-        { m_picture.setWaves(3.0f, 40.0f, 0.2f); }
+        explicit Background(SDL_Surface *surface)
+            : m_picture(surface, V2(0, 0)), m_cycle(0)
+        {
+            m_picture.setWaves(3.0f, 40.0f, 0.2f);
+        }
         virtual void drawOn(SDL_Surface *screen) { m_picture.drawAtCycle(screen, ++m_cycle); }
 };
 
@@ -163,7 +166,7 @@ void BM_Frame(benchmark::State &state)
                 const int w = 15 * (1 + i % 3);
                 const int h = 15 * (1 + (i / 3) % 3);
                 models.emplace_back(new Model(kind, 15 + (i % 8) * 70, 15 + (i / 8) * 80,
-                        makePicture(w, h, 100 + i)));
+                    makePicture(w, h, 100 + i)));
             }
             Subtitles subtitles(font);
 

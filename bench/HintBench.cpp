@@ -72,8 +72,9 @@ bool registerLevels()
     std::sort(codenames.begin(), codenames.end());
     for (const std::string &codename : codenames) {
         benchmark::RegisterBenchmark(("HintFromEveryPosition/" + codename).c_str(),
-                [codename](benchmark::State &state) { everyPosition(state, codename); })
-            ->Iterations(1)->Unit(benchmark::kMillisecond);
+            [codename](benchmark::State &state) { everyPosition(state, codename); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }

@@ -24,7 +24,10 @@ namespace {
 const int W = 40;
 const int H = 30;
 
-struct ShapeDef { const char *text; std::vector<V2> cells; };
+struct ShapeDef {
+        const char *text;
+        std::vector<V2> cells;
+};
 
 const ShapeDef SHAPES[] = {
     {"X", {V2(0, 0)}},
@@ -171,7 +174,7 @@ void BM_RoundAtRest(benchmark::State &state)
     }
     state.counters["items"] = bench.items;
     state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-            benchmark::Counter::kIsRate);
+        benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RoundAtRest);
 
@@ -187,7 +190,7 @@ void BM_ReplayRandomWalk(benchmark::State &state)
         benchmark::DoNotOptimize(bench.room->getModel(1)->getLoc());
     }
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations() * moves.size()),
-            benchmark::Counter::kIsRate);
+        benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReplayRandomWalk)->Unit(benchmark::kMillisecond);
 
@@ -207,7 +210,7 @@ void BM_PathSearch(benchmark::State &state)
     }
     state.counters["found"] = dir != Dir::DIR_NO;
     state.counters["searches/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-            benchmark::Counter::kIsRate);
+        benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PathSearch)->Arg(1)->Arg(0);
 

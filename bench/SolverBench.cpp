@@ -136,7 +136,8 @@ class Lcg {
     private:
         uint32_t m_state;
     public:
-        explicit Lcg(uint32_t seed) : m_state(seed) {}
+        explicit Lcg(uint32_t seed)
+            : m_state(seed) {}
         int below(int n)
         {
             m_state = m_state * 1664525u + 1013904223u;
@@ -246,12 +247,16 @@ void BM_SolverLargeRoom(benchmark::State &state)
 
 // One thread, timed by its processor time as ever.
 BENCHMARK(BM_SolverSearch)
-    ->Args({0, 20000, 1})->Args({1, 50000, 1})->Args({2, 100000, 1})->Args({2, 300000, 1})
+    ->Args({0, 20000, 1})
+    ->Args({1, 50000, 1})
+    ->Args({2, 100000, 1})
+    ->Args({2, 300000, 1})
     ->Unit(benchmark::kMillisecond);
 // Two threads against one on the largest room, timed by the clock.
 BENCHMARK(BM_SolverSearch)
-    ->Args({2, 300000, 1})->Args({2, 300000, 2})
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->Args({2, 300000, 1})
+    ->Args({2, 300000, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 // Minutes and gigabytes: run it alone with --benchmark_filter=BM_SolverLargeRoom.
 BENCHMARK(BM_SolverLargeRoom)->Args({0, 0, 0})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-

@@ -132,7 +132,8 @@ Level *FuzzWorld::createLevel(const std::string &codename, const std::string &fi
     return level.release();
 }
 
-FuzzPlay::FuzzPlay(const std::string &codename, const std::string &file) : m_level(nullptr)
+FuzzPlay::FuzzPlay(const std::string &codename, const std::string &file)
+    : m_level(nullptr)
 {
     StateManager *manager = FuzzWorld::instance().manager();
     m_level = FuzzWorld::createLevel(codename, file);

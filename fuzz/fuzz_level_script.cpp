@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzWorld &world = FuzzWorld::instance();
     world.clearUserDir();
     world.writeUserFile("levels/fuzz_level.lua",
-            std::string(reinterpret_cast<const char *>(data), size));
+        std::string(reinterpret_cast<const char *>(data), size));
     try {
         FuzzPlay play("fuzz_level", world.userDir() + "/levels/fuzz_level.lua");
         play.cycles(CYCLES);

@@ -45,9 +45,9 @@ std::string cleanPicture(const std::string &text)
 }
 
 struct Played {
-    std::string picture;
-    std::string moves;
-    bool solved;
+        std::string picture;
+        std::string moves;
+        bool solved;
 };
 
 /** Both fish, where the room has them, must swim out. */
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Played first = play(picture, moves);
         const Played second = play(picture, moves);
         if (first.picture != second.picture || first.moves != second.moves
-                || first.solved != second.solved) {
+            || first.solved != second.solved) {
             abort();
         }
         textroom::TextRoom searched(picture);

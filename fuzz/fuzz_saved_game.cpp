@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzWorld &world = FuzzWorld::instance();
     world.clearUserDir();
     world.writeUserFile(std::string("saves/") + CODENAME + ".lua",
-            std::string(reinterpret_cast<const char *>(data), size));
+        std::string(reinterpret_cast<const char *>(data), size));
     try {
         FuzzPlay play(CODENAME, FuzzWorld::dataDir() + "/levels/" + CODENAME + ".lua");
         play.cycles(2);

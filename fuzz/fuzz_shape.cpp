@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         int cells = 0;
         for (const V2 &cell : shape) {
             if (cell.getX() < 0 || cell.getY() < 0 || cell.getX() >= shape.getW()
-                    || cell.getY() >= shape.getH()) {
+                || cell.getY() >= shape.getH()) {
                 abort();
             }
             ++cells;

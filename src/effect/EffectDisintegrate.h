@@ -18,7 +18,8 @@ class EffectDisintegrate : public ViewEffect {
         static constexpr int DISINT_START = 400;
         static constexpr int DISINT_SPEED = 30;
 
-        EffectDisintegrate() : m_disint(DISINT_START) {}
+        EffectDisintegrate()
+            : m_disint(DISINT_START) {}
         virtual void updateEffect();
         virtual const char *getName() const { return NAME; }
         virtual bool isDisintegrated() const { return m_disint == 0; }

@@ -30,7 +30,7 @@ void EffectMirror::blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y)
             SDL_Color pixel = PixelTool::getColor(surface, px, py);
             int reflectedX = x + MIRROR_BORDER - px;
             if (px > MIRROR_BORDER && PixelTool::colorEquals(pixel, mirror)
-                    && isOnSurface(screen, reflectedX, y + py)) {
+                && isOnSurface(screen, reflectedX, y + py)) {
                 SDL_Color reflected = PixelTool::getColor(screen, reflectedX, y + py);
                 PixelTool::putColor(screen, x + px, y + py, reflected);
             } else if (pixel.unused == 255) {

@@ -52,9 +52,9 @@ SDL_Surface *Font::renderText(const std::string &text, const SDL_Color &color) c
     if (content.empty()) {
         content = " ";
         LOG_WARNING(InfoText("empty text to render")
-                .addValue("r", color.r)
-                .addValue("g", color.g)
-                .addValue("b", color.b));
+                        .addValue("r", color.r)
+                        .addValue("g", color.g)
+                        .addValue("b", color.b));
     }
 
     SDL_Surface *raw = TTF_RenderUTF8_Shaded(m_ttfFont, content.c_str(), color, m_bg);
@@ -75,7 +75,7 @@ SDL_Surface *Font::renderText(const std::string &text, const SDL_Color &color) c
 }
 
 SDL_Surface *Font::renderTextOutlined(const std::string &text, const SDL_Color &color,
-        int outlineWidth) const
+    int outlineWidth) const
 {
     SDL_Surface *surface = renderText(" " + text + " ", color);
     SDL_Color black;

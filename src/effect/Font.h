@@ -36,7 +36,7 @@ class Font : public NoCopy {
         SDL_Surface *renderText(const std::string &text, const SDL_Color &color) const;
         /** " " + text + " ", ringed outlineWidth times in black. */
         SDL_Surface *renderTextOutlined(const std::string &text, const SDL_Color &color,
-                int outlineWidth = 1) const;
+            int outlineWidth = 1) const;
 };
 
 #endif

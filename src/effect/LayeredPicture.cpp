@@ -11,7 +11,7 @@
 namespace {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+        void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
 };
 typedef std::unique_ptr<SDL_Surface, SurfaceDeleter> t_surface;
 
@@ -26,7 +26,7 @@ SDL_Surface *loadBoth(const Path &lowerFile, const Path &maskFile, SDL_Surface *
 } // namespace
 
 LayeredPicture::LayeredPicture(const Path &bgFile, const V2 &loc,
-        const Path &lowerFile, const Path &maskFile)
+    const Path &lowerFile, const Path &maskFile)
     : Picture(bgFile, loc), m_lowerLayer(NULL), m_colorMask(NULL), m_activeColor(MASK_NO)
 {
     m_lowerLayer = loadBoth(lowerFile, maskFile, &m_colorMask);
@@ -46,8 +46,8 @@ void LayeredPicture::checkProportions(const std::string &lowerName, const std::s
         SDL_FreeSurface(m_lowerLayer);
         SDL_FreeSurface(m_colorMask);
         throw ResourceException(InfoText("lowerLayer and colorMask have different proportions")
-                .addValue("lowerLayer", lowerName)
-                .addValue("colorMask", maskName));
+                                    .addValue("lowerLayer", lowerName)
+                                    .addValue("colorMask", maskName));
     }
 }
 

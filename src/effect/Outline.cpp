@@ -46,7 +46,7 @@ void Outline::fillNeighbours(SDL_Surface *surface, Uint32 bgColor, int x, int y)
     const int neighbours[4][2] = {{x - 1, y}, {x, y - 1}, {x + 1, y}, {x, y + 1}};
     for (const auto &n : neighbours) {
         if (n[0] >= 0 && n[0] < surface->w && n[1] >= 0 && n[1] < surface->h
-                && PixelTool::getPixel(surface, n[0], n[1]) == bgColor) {
+            && PixelTool::getPixel(surface, n[0], n[1]) == bgColor) {
             PixelTool::putPixel(surface, n[0], n[1], m_pixel);
         }
     }

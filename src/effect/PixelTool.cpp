@@ -73,7 +73,7 @@ SDL_Color PixelTool::getColor(SDL_Surface *surface, int x, int y)
 {
     SDL_Color color;
     SDL_GetRGBA(getPixel(surface, x, y), surface->format,
-            &color.r, &color.g, &color.b, &color.unused);
+        &color.r, &color.g, &color.b, &color.unused);
     return color;
 }
 
@@ -87,7 +87,7 @@ void PixelTool::putPixel(SDL_Surface *surface, int x, int y, Uint32 pixel)
 void PixelTool::putColor(SDL_Surface *surface, int x, int y, const SDL_Color &color)
 {
     putPixel(surface, x, y,
-            SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.unused));
+        SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.unused));
 }
 
 bool PixelTool::colorEquals(const SDL_Color &color1, const SDL_Color &color2)

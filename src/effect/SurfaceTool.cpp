@@ -16,7 +16,7 @@ SDL_Surface *SurfaceTool::createEmpty(SDL_Surface *surface, int width, int heigh
     }
     const SDL_PixelFormat *format = surface->format;
     SDL_Surface *result = SDL_CreateRGBSurface(surface->flags, width, height,
-            format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Amask);
+        format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Amask);
     if (!result) {
         throw SDLException(InfoText("CreateRGBSurface"));
     }
@@ -60,7 +60,7 @@ SDL_Surface *SurfaceTool::createTransparent(int width, int height, const SDL_Col
         throw SDLException(InfoText("CreateRGBSurface"));
     }
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL,
-            SDL_MapRGB(surface->format, color.r, color.g, color.b));
+        SDL_MapRGB(surface->format, color.r, color.g, color.b));
     alphaFill(surface, NULL, color);
     return surface;
 }

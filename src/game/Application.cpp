@@ -33,11 +33,11 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("lang", OptionParams::TYPE_STRING, "2-letter code (e.g., en, cs, fr, de)");
     params.addParam("loglevel", OptionParams::TYPE_NUMBER, "Debug with loglevel 7 (default=6)");
     params.addParam("scale", OptionParams::TYPE_NUMBER,
-                    "Window size as a multiple of 320x240 (default: fits the desktop)");
+        "Window size as a multiple of 320x240 (default: fits the desktop)");
     params.addParam("show_steps", OptionParams::TYPE_BOOLEAN, "Show a step counter in levels");
     params.addParam("sound", OptionParams::TYPE_BOOLEAN, "Turn sound on/off");
     params.addParam("sound_frequency", OptionParams::TYPE_NUMBER,
-                    "Sound sample rate (default=44100)");
+        "Sound sample rate (default=44100)");
     params.addParam("speech", OptionParams::TYPE_STRING, "Lang for speech");
     params.addParam("subtitles", OptionParams::TYPE_BOOLEAN, "Enable subtitles");
     params.addParam("systemdir", OptionParams::TYPE_PATH, "Path to game data");
@@ -45,19 +45,19 @@ void addDocumentedParams(OptionParams &params)
     params.addParam("volume_music", OptionParams::TYPE_NUMBER, "Music volume in percentage");
     params.addParam("volume_sound", OptionParams::TYPE_NUMBER, "Sound volume in percentage");
     params.addParam("warn_stuck", OptionParams::TYPE_BOOLEAN,
-                    "The fish say when no way out is left (default=true)");
+        "The fish say when no way out is left (default=true)");
     params.addParam("worldmap", OptionParams::TYPE_STRING, "Path to the worldmap file");
     params.addParam("reduced_motion", OptionParams::TYPE_BOOLEAN,
-                    "No waves, pulses or rolling stripes (default=false)");
+        "No waves, pulses or rolling stripes (default=false)");
     params.addParam("subtitle_size", OptionParams::TYPE_STRING, "Subtitles normal or large");
     for (const KeyMap::Action &action : KeyMap::actions()) {
         params.addParam(std::string("key_") + action.name, OptionParams::TYPE_STRING,
-                        std::string("Key to ") + action.help + " (default=" + action.defaults + ")");
+            std::string("Key to ") + action.help + " (default=" + action.defaults + ")");
     }
     for (const KeyMap::PadButton &button : KeyMap::padButtons()) {
         params.addParam(std::string("joy_") + button.name, OptionParams::TYPE_NUMBER,
-                        std::string("The ") + button.help + " (default="
-                        + TextTool::toText(button.defaultButton) + ")");
+            std::string("The ") + button.help + " (default="
+                + TextTool::toText(button.defaultButton) + ")");
     }
 }
 
@@ -65,7 +65,8 @@ const int MAX_LOG_LEVEL = 7;
 const int MIN_LOG_LEVEL = 3;
 }
 
-Application::Application() : m_quit(false), m_stopsSeen(StopSignal::count())
+Application::Application()
+    : m_quit(false), m_stopsSeen(StopSignal::count())
 {
     Random::init();
     Font::init();
@@ -142,10 +143,10 @@ void Application::runInitScript()
     if (!init.exists()) {
         OptionAgent *options = OptionAgent::instance();
         throw ResourceException(InfoText("init file not found")
-                                .addValue("path", init.getNative())
-                                .addValue("systemdir", options->getParam("systemdir"))
-                                .addValue("userdir", options->getParam("userdir"))
-                                .addValue("hint", "try command line option \"systemdir=path/to/data\""));
+                                    .addValue("path", init.getNative())
+                                    .addValue("systemdir", options->getParam("systemdir"))
+                                    .addValue("userdir", options->getParam("userdir"))
+                                    .addValue("hint", "try command line option \"systemdir=path/to/data\""));
     }
     ScriptAgent::instance()->doFile(init);
 }

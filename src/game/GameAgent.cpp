@@ -39,7 +39,7 @@ void GameAgent::ownInit()
 void GameAgent::pushFirstState()
 {
     Path worldmap = Path::dataReadPath(
-            OptionAgent::instance()->getParam("worldmap", "script/worldmap.lua"));
+        OptionAgent::instance()->getParam("worldmap", "script/worldmap.lua"));
     WorldMap *map = new WorldMap();
     try {
         map->initMap(worldmap);
@@ -54,11 +54,11 @@ void GameAgent::keyBinding()
 {
     KeyBinder *keyBinder = InputAgent::instance()->getKeyBinder();
     keyBinder->addStroke(KeyStroke(SDLK_F11, KMOD_NONE),
-            new SimpleMsg("30video", "fullscreen"));
+        new SimpleMsg("30video", "fullscreen"));
     keyBinder->addStroke(KeyStroke(SDLK_KP_PLUS, KMOD_RALT),
-            new SimpleMsg("App", "inc_loglevel"));
+        new SimpleMsg("App", "inc_loglevel"));
     keyBinder->addStroke(KeyStroke(SDLK_KP_MINUS, KMOD_RALT),
-            new SimpleMsg("App", "dec_loglevel"));
+        new SimpleMsg("App", "dec_loglevel"));
 }
 
 void GameAgent::ownUpdate()

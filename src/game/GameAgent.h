@@ -21,7 +21,8 @@ class GameAgent : public BaseAgent {
         virtual void ownUpdate();
         virtual void ownShutdown();
     public:
-        GameAgent() : m_manager(nullptr) {}
+        GameAgent()
+            : m_manager(nullptr) {}
         virtual ~GameAgent();
         virtual const char *getName() const { return "80game"; }
 

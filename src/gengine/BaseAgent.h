@@ -18,7 +18,8 @@ class BaseAgent : public NoCopy, public BaseListener {
         virtual void ownUpdate() {}
         virtual void ownShutdown() {}
     public:
-        BaseAgent() : m_initialized(false) {}
+        BaseAgent()
+            : m_initialized(false) {}
 
         void init();
         /** One frame of work; throws LogicException before init(). */

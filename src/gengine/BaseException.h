@@ -14,15 +14,16 @@ class BaseException : public std::exception {
     private:
         InfoText m_info;
     public:
-        explicit BaseException(const InfoText &info) : m_info(info) {}
+        explicit BaseException(const InfoText &info)
+            : m_info(info) {}
         virtual ~BaseException() throw() {}
         virtual const char *what() const throw() { return m_info.text().c_str(); }
         virtual const InfoText &info() const throw() { return m_info; }
 };
 
-#define TIDEPOOL_EXCEPTION(Name) \
-    class Name : public BaseException { \
-        public: \
+#define TIDEPOOL_EXCEPTION(Name)                                         \
+    class Name : public BaseException {                                  \
+        public:                                                          \
             explicit Name(const InfoText &info) : BaseException(info) {} \
     }
 

@@ -18,7 +18,9 @@ class Clock : public NoCopy {
 class SDLClock : public Clock {
     public:
         virtual Sint64 getMicros() const
-        { return static_cast<Sint64>(SDL_GetTicks()) * 1000; }
+        {
+            return static_cast<Sint64>(SDL_GetTicks()) * 1000;
+        }
 };
 
 #endif

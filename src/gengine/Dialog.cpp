@@ -9,7 +9,7 @@
 #include <algorithm>
 
 Dialog::Dialog(const std::string &lang, const std::string &soundfile,
-        const std::string &subtitle)
+    const std::string &subtitle)
     : m_sound(nullptr), m_soundfile(soundfile), m_lang(lang), m_subtitle(subtitle)
 {
 }

@@ -23,7 +23,7 @@ class Dialog : public NoCopy {
         static constexpr int MAX_MIN_TIME = 180;
 
         Dialog(const std::string &lang, const std::string &soundfile,
-                const std::string &subtitle);
+            const std::string &subtitle);
         virtual ~Dialog();
 
         /** Plays the speech; returns the channel or -1 when nothing plays. */

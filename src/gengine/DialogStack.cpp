@@ -38,7 +38,7 @@ void DialogStack::addDialog(const std::string &name, Dialog *dialog)
 }
 
 void DialogStack::actorTalk(int actor, const std::string &name, int volume, int loops,
-        bool dialogFlag)
+    bool dialogFlag)
 {
     std::vector<std::string> args = splitArgs(name);
     Dialog *subtitle = m_dialogs->findDialogHard(args[0]);
@@ -94,7 +94,7 @@ void DialogStack::removePlanned(PlannedDialog *planned)
 
 void DialogStack::killActorIn(t_planned &list, int actor)
 {
-    for (t_planned::iterator it = list.begin(); it != list.end(); ) {
+    for (t_planned::iterator it = list.begin(); it != list.end();) {
         if ((*it)->equalsActor(actor)) {
             removePlanned(*it);
             it = list.erase(it);

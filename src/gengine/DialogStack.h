@@ -40,7 +40,7 @@ class DialogStack : public NoCopy {
          * line the active dialog.
          */
         void actorTalk(int actor, const std::string &name, int volume, int loops,
-                bool dialogFlag);
+            bool dialogFlag);
         bool isTalking(int actor) const;
         void killSound(int actor);
         void killTalks();

@@ -34,7 +34,7 @@ V2 DisplayScale::toLogical(int displayX, int displayY)
         return V2(-1, -1);
     }
     return V2(static_cast<int>(x * ms_logicalWidth / ms_picture.w),
-              static_cast<int>(y * ms_logicalHeight / ms_picture.h));
+        static_cast<int>(y * ms_logicalHeight / ms_picture.h));
 }
 
 int DisplayScale::chooseScale(int desktopWidth, int desktopHeight)
@@ -42,8 +42,8 @@ int DisplayScale::chooseScale(int desktopWidth, int desktopHeight)
     // Nine tenths leave room for panels and the window frame.
     int scale = 1;
     while (scale < MAX_SCALE
-            && 10L * DISPLAY_WIDTH * (scale + 1) <= 9L * desktopWidth
-            && 10L * DISPLAY_HEIGHT * (scale + 1) <= 9L * desktopHeight) {
+        && 10L * DISPLAY_WIDTH * (scale + 1) <= 9L * desktopWidth
+        && 10L * DISPLAY_HEIGHT * (scale + 1) <= 9L * desktopHeight) {
         ++scale;
     }
     return scale;

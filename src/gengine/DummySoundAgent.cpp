@@ -2,7 +2,7 @@
 
 #include "gengine/BaseMsg.h"
 
-void DummySoundAgent::playMusic(const Path &/*file*/, BaseMsg *finished)
+void DummySoundAgent::playMusic(const Path & /*file*/, BaseMsg *finished)
 {
     delete finished;
 }

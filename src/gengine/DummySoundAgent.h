@@ -11,7 +11,7 @@ class DummySoundAgent : public SoundAgent {
     public:
         virtual void setSoundVolume(int /*percent*/) {}
         virtual void setMusicVolume(int /*percent*/) {}
-        virtual int playSound(Mix_Chunk */*sound*/, int /*volume*/, int /*loops*/) { return -1; }
+        virtual int playSound(Mix_Chunk * /*sound*/, int /*volume*/, int /*loops*/) { return -1; }
         /** Deletes the message: silence never finishes playing. */
         virtual void playMusic(const Path &file, BaseMsg *finished);
         virtual void stopMusic() {}

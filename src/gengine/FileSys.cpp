@@ -11,8 +11,7 @@
 namespace {
 PathException fileError(const char *what, const std::string &path, int error)
 {
-    return PathException(InfoText(what).addValue("stderror", strerror(error))
-                         .addValue("file", path));
+    return PathException(InfoText(what).addValue("stderror", strerror(error)).addValue("file", path));
 }
 
 bool writeAll(FileOps &ops, int fd, const std::string &content)
@@ -63,8 +62,7 @@ void FileSys::createPath(const std::string &path)
 void FileSys::createDir(const std::string &dir)
 {
     if (!dir.empty() && mkdir(dir.c_str(), 0777) != 0) {
-        throw PathException(InfoText("cannot create dir").addValue("stderror", strerror(errno))
-                            .addValue("dir", dir));
+        throw PathException(InfoText("cannot create dir").addValue("stderror", strerror(errno)).addValue("dir", dir));
     }
 }
 

@@ -11,18 +11,26 @@ class InfoText {
     private:
         std::string m_text;
     public:
-        explicit InfoText(const std::string &description) : m_text(description) {}
-        explicit InfoText(const char *description) : m_text(description) {}
+        explicit InfoText(const std::string &description)
+            : m_text(description) {}
+        explicit InfoText(const char *description)
+            : m_text(description) {}
 
         InfoText &addValue(const std::string &name, const std::string &value);
         InfoText &addValue(const std::string &name, const char *value);
         InfoText &addValue(const std::string &name, long long value);
         InfoText &addValue(const std::string &name, int value)
-        { return addValue(name, static_cast<long long>(value)); }
+        {
+            return addValue(name, static_cast<long long>(value));
+        }
         InfoText &addValue(const std::string &name, long value)
-        { return addValue(name, static_cast<long long>(value)); }
+        {
+            return addValue(name, static_cast<long long>(value));
+        }
         InfoText &addValue(const std::string &name, unsigned value)
-        { return addValue(name, static_cast<long long>(value)); }
+        {
+            return addValue(name, static_cast<long long>(value));
+        }
 
         const std::string &text() const { return m_text; }
 };

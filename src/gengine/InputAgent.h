@@ -28,7 +28,11 @@ class InputAgent : public BaseAgent {
         /** How far the stick must lean (of 32767) to hold a direction. */
         static const int STICK_THRESHOLD = 16000;
     private:
-        enum { PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT, PAD_DIRS };
+        enum { PAD_UP,
+            PAD_DOWN,
+            PAD_LEFT,
+            PAD_RIGHT,
+            PAD_DIRS };
         Uint8 *m_keys;
         KeyBinder *m_keyBinder;
         InputHandler *m_handler;

@@ -29,9 +29,9 @@ class InputHandler : public InputProvider, public NoCopy {
         /** "input; mouse='[x,y]'; buttons=N". */
         virtual std::string toString() const;
 
-        virtual void keyEvent(const KeyStroke &/*stroke*/) {}
-        virtual void keyUpEvent(const KeyStroke &/*stroke*/) {}
-        virtual void mouseEvent(const MouseStroke &/*stroke*/) {}
+        virtual void keyEvent(const KeyStroke & /*stroke*/) {}
+        virtual void keyUpEvent(const KeyStroke & /*stroke*/) {}
+        virtual void mouseEvent(const MouseStroke & /*stroke*/) {}
 
         /**
          * Called by the input agent; null detaches the key state. A key

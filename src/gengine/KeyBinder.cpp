@@ -18,13 +18,13 @@ void KeyBinder::addStroke(const KeyStroke &stroke, BaseMsg *msg)
     std::unique_ptr<BaseMsg> owned(msg);
     if (m_strokes.find(stroke) != m_strokes.end()) {
         throw LogicException(InfoText("keystroke is occupied")
-                .addValue("keystroke", stroke.toString()));
+                                 .addValue("keystroke", stroke.toString()));
     }
     BaseMsg *stored = owned.get();
     m_strokes[stroke] = owned.release();
     LOG_DEBUG(InfoText("binding keystroke")
-            .addValue("keystroke", stroke.toString())
-            .addValue("msg", stored->describe()));
+                  .addValue("keystroke", stroke.toString())
+                  .addValue("msg", stored->describe()));
 }
 
 void KeyBinder::removeStroke(const KeyStroke &stroke)
@@ -32,7 +32,7 @@ void KeyBinder::removeStroke(const KeyStroke &stroke)
     t_strokes::iterator it = m_strokes.find(stroke);
     if (it == m_strokes.end()) {
         LOG_WARNING(InfoText("keystroke does not exist")
-                .addValue("keystroke", stroke.toString()));
+                        .addValue("keystroke", stroke.toString()));
         return;
     }
     delete it->second;

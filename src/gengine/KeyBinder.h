@@ -14,7 +14,7 @@ class BaseMsg;
 
 class KeyBinder : public NoCopy {
     private:
-        typedef std::map<KeyStroke, BaseMsg*> t_strokes;
+        typedef std::map<KeyStroke, BaseMsg *> t_strokes;
         t_strokes m_strokes;
     public:
         virtual ~KeyBinder();

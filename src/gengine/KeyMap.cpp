@@ -12,30 +12,46 @@
 namespace {
 
 struct KeyNameEntry {
-    SDLKey key;
-    const char *name;
-    const char *label;
+        SDLKey key;
+        const char *name;
+        const char *label;
 };
 
 /** Keys with a name; letters and digits are named by themselves. */
 const KeyNameEntry KEY_NAMES[] = {
-    {SDLK_UP, "up", "Up"}, {SDLK_DOWN, "down", "Down"},
-    {SDLK_LEFT, "left", "Left"}, {SDLK_RIGHT, "right", "Right"},
-    {SDLK_SPACE, "space", "Space"}, {SDLK_BACKSPACE, "backspace", "Backspace"},
-    {SDLK_TAB, "tab", "Tab"}, {SDLK_RETURN, "return", "Return"},
-    {SDLK_ESCAPE, "escape", "Esc"}, {SDLK_DELETE, "delete", "Delete"},
-    {SDLK_INSERT, "insert", "Insert"}, {SDLK_HOME, "home", "Home"},
-    {SDLK_END, "end", "End"}, {SDLK_PAGEUP, "pageup", "PgUp"},
+    {SDLK_UP, "up", "Up"},
+    {SDLK_DOWN, "down", "Down"},
+    {SDLK_LEFT, "left", "Left"},
+    {SDLK_RIGHT, "right", "Right"},
+    {SDLK_SPACE, "space", "Space"},
+    {SDLK_BACKSPACE, "backspace", "Backspace"},
+    {SDLK_TAB, "tab", "Tab"},
+    {SDLK_RETURN, "return", "Return"},
+    {SDLK_ESCAPE, "escape", "Esc"},
+    {SDLK_DELETE, "delete", "Delete"},
+    {SDLK_INSERT, "insert", "Insert"},
+    {SDLK_HOME, "home", "Home"},
+    {SDLK_END, "end", "End"},
+    {SDLK_PAGEUP, "pageup", "PgUp"},
     {SDLK_PAGEDOWN, "pagedown", "PgDn"},
-    {SDLK_MINUS, "minus", "Minus"}, {SDLK_PLUS, "plus", "Plus"},
-    {SDLK_EQUALS, "equals", "="}, {SDLK_COMMA, "comma", ","},
-    {SDLK_PERIOD, "period", "."}, {SDLK_SLASH, "slash", "/"},
-    {SDLK_SEMICOLON, "semicolon", ";"}, {SDLK_QUOTE, "quote", "'"},
-    {SDLK_LEFTBRACKET, "leftbracket", "["}, {SDLK_RIGHTBRACKET, "rightbracket", "]"},
-    {SDLK_BACKSLASH, "backslash", "\\"}, {SDLK_BACKQUOTE, "backquote", "`"},
-    {SDLK_KP_PERIOD, "kp_period", "Keypad ."}, {SDLK_KP_DIVIDE, "kp_divide", "Keypad /"},
-    {SDLK_KP_MULTIPLY, "kp_multiply", "Keypad *"}, {SDLK_KP_MINUS, "kp_minus", "Keypad -"},
-    {SDLK_KP_PLUS, "kp_plus", "Keypad +"}, {SDLK_KP_ENTER, "kp_enter", "Enter"},
+    {SDLK_MINUS, "minus", "Minus"},
+    {SDLK_PLUS, "plus", "Plus"},
+    {SDLK_EQUALS, "equals", "="},
+    {SDLK_COMMA, "comma", ","},
+    {SDLK_PERIOD, "period", "."},
+    {SDLK_SLASH, "slash", "/"},
+    {SDLK_SEMICOLON, "semicolon", ";"},
+    {SDLK_QUOTE, "quote", "'"},
+    {SDLK_LEFTBRACKET, "leftbracket", "["},
+    {SDLK_RIGHTBRACKET, "rightbracket", "]"},
+    {SDLK_BACKSLASH, "backslash", "\\"},
+    {SDLK_BACKQUOTE, "backquote", "`"},
+    {SDLK_KP_PERIOD, "kp_period", "Keypad ."},
+    {SDLK_KP_DIVIDE, "kp_divide", "Keypad /"},
+    {SDLK_KP_MULTIPLY, "kp_multiply", "Keypad *"},
+    {SDLK_KP_MINUS, "kp_minus", "Keypad -"},
+    {SDLK_KP_PLUS, "kp_plus", "Keypad +"},
+    {SDLK_KP_ENTER, "kp_enter", "Enter"},
     {SDLK_KP_EQUALS, "kp_equals", "Keypad ="},
 };
 
@@ -100,7 +116,7 @@ OptionAgent *runningOptions()
 
 /** The parameters of every action and pad button, read once. */
 std::vector<std::string> readValues(OptionAgent *options, const char *prefix, size_t count,
-        const char *(*nameAt)(size_t))
+    const char *(*nameAt)(size_t))
 {
     std::vector<std::string> values(count);
     for (size_t i = 0; i < count; ++i) {
@@ -109,16 +125,22 @@ std::vector<std::string> readValues(OptionAgent *options, const char *prefix, si
     return values;
 }
 
-const char *actionNameAt(size_t i) { return ACTIONS[i].name; }
-const char *padNameAt(size_t i) { return PAD_BUTTONS[i].name; }
+const char *actionNameAt(size_t i)
+{
+    return ACTIONS[i].name;
+}
+const char *padNameAt(size_t i)
+{
+    return PAD_BUTTONS[i].name;
+}
 
 const size_t ACTION_COUNT = sizeof(ACTIONS) / sizeof(ACTIONS[0]);
 const size_t PAD_COUNT = sizeof(PAD_BUTTONS) / sizeof(PAD_BUTTONS[0]);
 
 struct Cache {
-    std::vector<std::string> signature;
-    std::unique_ptr<KeyMap> map;
-    int version = 0;
+        std::vector<std::string> signature;
+        std::unique_ptr<KeyMap> map;
+        int version = 0;
 };
 
 Cache &cache()
@@ -151,7 +173,8 @@ int KeyMap::actionIndex(const std::string &name)
     return -1;
 }
 
-KeyMap::KeyMap() : m_keys(ACTION_COUNT), m_buttons(PAD_COUNT)
+KeyMap::KeyMap()
+    : m_keys(ACTION_COUNT), m_buttons(PAD_COUNT)
 {
     for (size_t i = 0; i < ACTION_COUNT; ++i) {
         parseKeys(ACTIONS[i].defaults, &m_keys[i]);
@@ -204,8 +227,8 @@ void KeyMap::readKeys(const std::vector<std::string> &values)
         t_keys keys;
         if (!parseKeys(values[i], &keys) || (ACTIONS[i].single && keys.size() > 1)) {
             LOG_WARNING(InfoText("bad key, the default stays")
-                    .addValue("param", std::string("key_") + ACTIONS[i].name)
-                    .addValue("value", values[i]));
+                            .addValue("param", std::string("key_") + ACTIONS[i].name)
+                            .addValue("value", values[i]));
             continue;
         }
         m_keys[i] = keys;
@@ -227,8 +250,9 @@ void KeyMap::readKeys(const std::vector<std::string> &values)
                     continue;
                 }
                 LOG_WARNING(InfoText("key is taken, the default stays")
-                        .addValue("param", std::string("key_") + ACTIONS[i].name)
-                        .addValue("value", values[i]).addValue("taken_by", holder));
+                                .addValue("param", std::string("key_") + ACTIONS[i].name)
+                                .addValue("value", values[i])
+                                .addValue("taken_by", holder));
                 m_keys[i].clear();
                 parseKeys(ACTIONS[i].defaults, &m_keys[i]);
                 custom[i] = false;
@@ -253,8 +277,8 @@ void KeyMap::readButtons(const std::vector<std::string> &values)
         }
         if (!ok || button < 0 || button > MAX_BUTTON || taken) {
             LOG_WARNING(InfoText("bad joystick button, the default stays")
-                    .addValue("param", std::string("joy_") + PAD_BUTTONS[i].name)
-                    .addValue("value", values[i]));
+                            .addValue("param", std::string("joy_") + PAD_BUTTONS[i].name)
+                            .addValue("value", values[i]));
             continue;
         }
         m_buttons[i] = button;
@@ -369,7 +393,7 @@ SDLKey KeyMap::keyByName(const std::string &name)
         }
     }
     if (low.size() >= 2 && low.size() <= 3 && low[0] == 'f'
-            && std::isdigit(static_cast<unsigned char>(low[1]))) {
+        && std::isdigit(static_cast<unsigned char>(low[1]))) {
         bool ok = false;
         const int number = TextTool::readInt(low.substr(1), &ok);
         if (ok && low[1] != '0' && number >= 1 && number <= 15) {
@@ -378,7 +402,7 @@ SDLKey KeyMap::keyByName(const std::string &name)
         return SDLK_UNKNOWN;
     }
     if (low.size() == 3 && low.compare(0, 2, "kp") == 0
-            && std::isdigit(static_cast<unsigned char>(low[2]))) {
+        && std::isdigit(static_cast<unsigned char>(low[2]))) {
         return static_cast<SDLKey>(SDLK_KP0 + (low[2] - '0'));
     }
     for (const KeyNameEntry &entry : KEY_NAMES) {
@@ -388,7 +412,7 @@ SDLKey KeyMap::keyByName(const std::string &name)
     }
     // Keys without a name go by number; a bare number would be a digit key.
     if (low.size() > 3 && low.compare(0, 3, "key") == 0
-            && std::isdigit(static_cast<unsigned char>(low[3]))) {
+        && std::isdigit(static_cast<unsigned char>(low[3]))) {
         bool ok = false;
         const int number = TextTool::readInt(low.substr(3), &ok);
         if (ok && number > SDLK_UNKNOWN && number < SDLK_LAST) {
@@ -442,8 +466,11 @@ bool KeyMap::isReserved(SDLKey key)
     // backquote opens the console and F11 switches the full screen; the
     // modifier keys change strokes instead of making their own.
     switch (key) {
-        case SDLK_ESCAPE: case SDLK_TAB: case SDLK_RETURN:
-        case SDLK_BACKQUOTE: case SDLK_F11:
+        case SDLK_ESCAPE:
+        case SDLK_TAB:
+        case SDLK_RETURN:
+        case SDLK_BACKQUOTE:
+        case SDLK_F11:
             return true;
         default:
             return key >= SDLK_NUMLOCK && key <= SDLK_UNDO;

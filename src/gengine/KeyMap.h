@@ -20,17 +20,17 @@ class KeyMap {
     public:
         typedef std::vector<SDLKey> t_keys;
         struct Action {
-            const char *name;
-            const char *defaults;
-            const char *help;
-            /** A fish direction takes one key; the others may take several. */
-            bool single;
+                const char *name;
+                const char *defaults;
+                const char *help;
+                /** A fish direction takes one key; the others may take several. */
+                bool single;
         };
         /** The gamepad buttons that stand for an action, parameter "joy_" + name. */
         struct PadButton {
-            const char *name;
-            int defaultButton;
-            const char *help;
+                const char *name;
+                int defaultButton;
+                const char *help;
         };
     private:
         std::vector<t_keys> m_keys;

@@ -32,6 +32,7 @@ std::string KeyStroke::toString() const
 {
     // Scripts may bind any number; SDL's name table only covers real keys.
     const char *name = (m_sym >= 0 && m_sym < SDLK_LAST)
-        ? SDL_GetKeyName(static_cast<SDLKey>(m_sym)) : "unknown key";
+        ? SDL_GetKeyName(static_cast<SDLKey>(m_sym))
+        : "unknown key";
     return std::string(name) + "+" + std::to_string(m_mod);
 }

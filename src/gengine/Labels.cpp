@@ -23,14 +23,15 @@ int script_label_text(lua_State *L)
     Labels *labels = static_cast<Labels *>(getLeader(L));
     return luaGuard(L, [&]() {
         labels->addLabel(std::string(name, nameSize), std::string(lang, langSize),
-                std::string(text, textSize));
+            std::string(text, textSize));
         return 0;
     });
 }
 
 }
 
-Labels::Labels(const Path &file) : m_pack(new ResDialogPack())
+Labels::Labels(const Path &file)
+    : m_pack(new ResDialogPack())
 {
     registerFunc("label_text", script_label_text);
     try {
@@ -63,7 +64,7 @@ std::string Labels::getLabel(const std::string &name) const
 }
 
 std::string Labels::getFormatted(const std::string &name,
-        const std::vector<std::string> &args) const
+    const std::vector<std::string> &args) const
 {
     Dialog *label = m_pack->findDialogHard(name);
     return label ? label->getSubtitle(args) : UNKNOWN_LABEL;

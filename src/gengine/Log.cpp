@@ -27,7 +27,7 @@ void writeLog(int level, const char *file, int line, const InfoText &info)
     if (level <= g_logLevel) {
         // One formatted call, so lines of the log never interleave.
         fprintf(stderr, "%s:%d: %s %s\n", file, line, levelName(level),
-                logLineText(info.text()).c_str());
+            logLineText(info.text()).c_str());
     }
 }
 

@@ -65,7 +65,7 @@ inline void luaKeepMessage(const char *message) noexcept
 template <class Work> int luaGuard(lua_State *L, Work work)
 {
     static_assert(std::is_trivially_destructible<Work>::value,
-                  "capture by reference: the work must not need destroying");
+        "capture by reference: the work must not need destroying");
     bool failed = false;
     int results = 0;
     try {

@@ -18,7 +18,8 @@ class MouseStroke {
     public:
         explicit MouseStroke(const SDL_MouseButtonEvent &event);
         /** The same button at another place, for widgets drawn at another scale. */
-        MouseStroke(Uint8 button, const V2 &loc) : m_button(button), m_loc(loc) {}
+        MouseStroke(Uint8 button, const V2 &loc)
+            : m_button(button), m_loc(loc) {}
 
         Uint8 getButton() const { return m_button; }
         V2 getLoc() const { return m_loc; }

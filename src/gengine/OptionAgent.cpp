@@ -211,7 +211,7 @@ void OptionAgent::storeParam(const std::string &name, const std::string &value)
         if (!m_unsavedWarned) {
             m_unsavedWarned = true;
             LOG_WARNING(InfoText("options are not saved, the game goes on without saving them")
-                        .addValue("error", e.what()));
+                            .addValue("error", e.what()));
         }
         setParam(name, value);
         return;
@@ -231,7 +231,8 @@ void OptionAgent::storeParam(const std::string &name, const std::string &value)
                 try {
                     FileSys::replaceFile(backup, FileSys::readFile(path.getNative()));
                     LOG_WARNING(InfoText("unreadable config kept as backup")
-                                .addValue("file", path.getNative()).addValue("backup", backup));
+                                    .addValue("file", path.getNative())
+                                    .addValue("backup", backup));
                 } catch (const BaseException &copyError) {
                     LOG_WARNING(copyError.info());
                 }
@@ -246,12 +247,12 @@ void OptionAgent::storeParam(const std::string &name, const std::string &value)
 std::string OptionAgent::getHelpText(const OptionParams &params) const
 {
     return "Usage: " + getParam("program") + " [options] [name=value ...]\n"
-           "  -h, --help               Show this help\n"
-           "  -v, --version            Show version\n"
-           "  -c, --config             Show config\n"
-           "\n"
-           "Config variables:\n" +
-           params.getHelp();
+                                             "  -h, --help               Show this help\n"
+                                             "  -v, --version            Show version\n"
+                                             "  -c, --config             Show config\n"
+                                             "\n"
+                                             "Config variables:\n"
+        + params.getHelp();
 }
 
 void OptionAgent::parseCmdOpt(int argc, const char *const argv[], const OptionParams &params)
@@ -269,13 +270,11 @@ void OptionAgent::parseCmdOpt(int argc, const char *const argv[], const OptionPa
             } else if (arg == "-c" || arg == "--config") {
                 throw HelpException(InfoText(params.getConfig(*m_environ)));
             }
-            throw LogicException(InfoText("unknown option").addValue("arg", arg)
-                                 .addValue("use", getParam("program") + " --help"));
+            throw LogicException(InfoText("unknown option").addValue("arg", arg).addValue("use", getParam("program") + " --help"));
         }
         std::string::size_type equal = arg.find('=');
         if (equal == std::string::npos || equal + 1 == arg.size()) {
-            throw LogicException(InfoText("unknown option").addValue("arg", arg)
-                                 .addValue("use", getParam("program") + " --help"));
+            throw LogicException(InfoText("unknown option").addValue("arg", arg).addValue("use", getParam("program") + " --help"));
         }
         const std::string name = arg.substr(0, equal);
         params.checkValidity(name);

@@ -29,7 +29,8 @@ class OptionAgent : public BaseAgent {
         virtual void ownInit();
         virtual void ownShutdown();
     public:
-        OptionAgent() : m_environ(nullptr), m_unsavedWarned(false) {}
+        OptionAgent()
+            : m_environ(nullptr), m_unsavedWarned(false) {}
         virtual ~OptionAgent();
         static OptionAgent *instance();
         virtual const char *getName() const { return "20option"; }

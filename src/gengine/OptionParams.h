@@ -22,14 +22,15 @@ class OptionParams : public NoCopy {
         };
     private:
         struct Entry {
-            int type;
-            std::string help;
+                int type;
+                std::string help;
         };
         typedef std::map<std::string, Entry> t_params;
         t_params m_params;
         std::string::size_type m_maxSize;
     public:
-        OptionParams() : m_maxSize(0) {}
+        OptionParams()
+            : m_maxSize(0) {}
         /** Adds an entry; a name already present keeps its first entry. */
         void addParam(const std::string &name, int type, const std::string &help);
         /** "number", "boolean", "string", "path"; "unknown" with a warning otherwise. */

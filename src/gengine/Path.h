@@ -15,7 +15,8 @@
 class Path {
     private:
         std::string m_path;
-        explicit Path(const std::string &native) : m_path(native) {}
+        explicit Path(const std::string &native)
+            : m_path(native) {}
     public:
         /** The name as it is on disk. */
         static Path nativePath(const std::string &native) { return Path(native); }

@@ -21,10 +21,11 @@ class ResCache : public NoCopy {
     public:
         static constexpr unsigned CACHE_SIZE = 265;
         struct cacheEntry {
-            std::string key;
-            SDL_Surface *value;
-            int usage;
-            cacheEntry() : value(NULL), usage(0) {}
+                std::string key;
+                SDL_Surface *value;
+                int usage;
+                cacheEntry()
+                    : value(NULL), usage(0) {}
         };
     private:
         cacheEntry m_entries[CACHE_SIZE];

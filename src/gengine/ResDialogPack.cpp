@@ -47,8 +47,7 @@ Dialog *ResDialogPack::findDialogHard(const std::string &name)
         dialog = findBest(name, DEFAULT_LANG);
     }
     if (!dialog) {
-        LOG_WARNING(InfoText("cannot find dialog").addValue("name", name)
-                .addValue("lang", lang).addValue("pack", toString()));
+        LOG_WARNING(InfoText("cannot find dialog").addValue("name", name).addValue("lang", lang).addValue("pack", toString()));
     }
     return dialog;
 }
@@ -62,8 +61,7 @@ Dialog *ResDialogPack::findSpeech(const std::string &name)
         dialog = findBest(name, DEFAULT_LANG);
     }
     if (!dialog) {
-        LOG_WARNING(InfoText("cannot find speech").addValue("name", name)
-                .addValue("speech", speech).addValue("pack", toString()));
+        LOG_WARNING(InfoText("cannot find speech").addValue("name", name).addValue("speech", speech).addValue("pack", toString()));
     }
     return dialog;
 }

@@ -28,8 +28,8 @@ Mix_Chunk *ResSoundPack::loadSound(const Path &file)
     }
     if (!chunk) {
         LOG_WARNING(InfoText("cannot load sound")
-                .addValue("path", file.getNative())
-                .addValue("MixError", SDL_GetError()));
+                        .addValue("path", file.getNative())
+                        .addValue("MixError", SDL_GetError()));
     }
     return chunk;
 }

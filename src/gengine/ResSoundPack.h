@@ -10,7 +10,7 @@
 
 class Path;
 
-class ResSoundPack : public ResourcePack<Mix_Chunk*> {
+class ResSoundPack : public ResourcePack<Mix_Chunk *> {
     public:
         virtual const char *getName() const { return "sound_pack"; }
         virtual void unloadRes(Mix_Chunk *res);

@@ -36,12 +36,13 @@ class ResourcePack : public INamed {
         }
 
     public:
-        ResourcePack() : m_knownName("") {}
+        ResourcePack()
+            : m_knownName("") {}
         virtual ~ResourcePack()
         {
             if (!m_reses.empty()) {
                 LOG_WARNING(InfoText("resources are not released")
-                        .addValue("pack", describe(m_knownName)));
+                                .addValue("pack", describe(m_knownName)));
             }
         }
 
@@ -68,9 +69,9 @@ class ResourcePack : public INamed {
             }
             if (it == range.second) {
                 throw ResourceException(InfoText("no such resource at index")
-                        .addValue("name", name)
-                        .addValue("index", index)
-                        .addValue("pack", toString()));
+                                            .addValue("name", name)
+                                            .addValue("index", index)
+                                            .addValue("pack", toString()));
             }
             return it->second;
         }
@@ -81,8 +82,8 @@ class ResourcePack : public INamed {
             int count = countRes(name);
             if (count == 0) {
                 LOG_WARNING(InfoText("no such resource")
-                        .addValue("name", name)
-                        .addValue("pack", toString()));
+                                .addValue("name", name)
+                                .addValue("pack", toString()));
                 return NULL;
             }
             return getRes(name, Random::randomInt(count));

@@ -12,13 +12,21 @@ InfoText withError(const InfoText &info, const char *tag)
 }
 
 SDLException::SDLException(const InfoText &info)
-    : BaseException(withError(info, "SDL")) {}
+    : BaseException(withError(info, "SDL"))
+{
+}
 
 TTFException::TTFException(const InfoText &info)
-    : BaseException(withError(info, "TTF")) {}
+    : BaseException(withError(info, "TTF"))
+{
+}
 
 MixException::MixException(const InfoText &info)
-    : BaseException(withError(info, "Mix")) {}
+    : BaseException(withError(info, "Mix"))
+{
+}
 
 ImgException::ImgException(const InfoText &info)
-    : BaseException(withError(info, "IMG")) {}
+    : BaseException(withError(info, "IMG"))
+{
+}

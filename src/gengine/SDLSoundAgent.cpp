@@ -46,8 +46,8 @@ void SDLSoundAgent::reinit()
     int frequency = OptionAgent::instance()->getInt("sound_frequency", DEFAULT_FREQUENCY);
     if (frequency < MIN_FREQUENCY || frequency > MAX_FREQUENCY) {
         LOG_WARNING(InfoText("bad sound frequency")
-                .addValue("sound_frequency", frequency)
-                .addValue("default", DEFAULT_FREQUENCY));
+                        .addValue("sound_frequency", frequency)
+                        .addValue("default", DEFAULT_FREQUENCY));
         frequency = DEFAULT_FREQUENCY;
     }
     if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) < 0) {
@@ -152,8 +152,8 @@ void SDLSoundAgent::playMusic(const Path &file, BaseMsg *finished)
         Mix_HookMusicFinished(NULL);
     }
     LOG_WARNING(InfoText("cannot play music")
-            .addValue("music", path)
-            .addValue("Mix", SDL_GetError()));
+                    .addValue("music", path)
+                    .addValue("Mix", SDL_GetError()));
 }
 
 void SDLSoundAgent::stopMusic()

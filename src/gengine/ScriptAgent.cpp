@@ -37,7 +37,7 @@ int script_setParam(lua_State *L)
     const char *value = luaL_checklstring(L, 2, &valueSize);
     return luaGuard(L, [&]() {
         OptionAgent::instance()->setParam(std::string(name, nameSize),
-                                          std::string(value, valueSize));
+            std::string(value, valueSize));
         return 0;
     });
 }
@@ -47,9 +47,11 @@ int script_getParam(lua_State *L)
 {
     size_t nameSize = 0;
     const char *name = luaL_checklstring(L, 1, &nameSize);
-    return luaGuardText(L, [&]() {
-        luaResultText() = OptionAgent::instance()->getParam(std::string(name, nameSize));
-    }, true);
+    return luaGuardText(
+        L, [&]() {
+            luaResultText() = OptionAgent::instance()->getParam(std::string(name, nameSize));
+        },
+        true);
 }
 }
 

@@ -38,8 +38,7 @@ const char *const REFUSED = "precompiled chunk refused (scripts are read as text
 
 bool isNamedKind(const char *namewhat)
 {
-    return strcmp(namewhat, "global") == 0 || strcmp(namewhat, "local") == 0 ||
-           strcmp(namewhat, "method") == 0 || strcmp(namewhat, "field") == 0;
+    return strcmp(namewhat, "global") == 0 || strcmp(namewhat, "local") == 0 || strcmp(namewhat, "method") == 0 || strcmp(namewhat, "field") == 0;
 }
 
 /**
@@ -91,10 +90,10 @@ int script_traceback(lua_State *L)
 // --- loading text only --------------------------------------------------
 
 struct FileReader {
-    FILE *file;
-    bool extraLine;
-    int first;
-    char buffer[BUFSIZ];
+        FILE *file;
+        bool extraLine;
+        int first;
+        char buffer[BUFSIZ];
 };
 
 const char *readFilePiece(lua_State *, void *ud, size_t *size)
@@ -120,7 +119,7 @@ const char *readFilePiece(lua_State *, void *ud, size_t *size)
 }
 
 struct PieceReader {
-    bool first;
+        bool first;
 };
 
 /** The reader of load(func): the pieces the function returns, text only. */
@@ -173,7 +172,7 @@ int script_load(lua_State *L)
     luaL_checktype(L, 1, LUA_TFUNCTION);
     // The function, the name and a slot that keeps the current piece alive.
     lua_settop(L, 3);
-    PieceReader reader = { true };
+    PieceReader reader = {true};
     return loadResult(L, lua_load(L, readFunctionPiece, &reader, name));
 }
 
@@ -197,8 +196,8 @@ int script_dofile(lua_State *L)
 // --- protected tasks ------------------------------------------------------
 
 struct SetupTask {
-    int handlerRef;
-    int chunkRef;
+        int handlerRef;
+        int chunkRef;
 };
 
 void setGlobalFunction(lua_State *L, const char *name, lua_CFunction function)
@@ -240,11 +239,11 @@ int setupState(lua_State *L)
 }
 
 struct LoadTask {
-    const char *path;
-    const char *text;
-    size_t size;
-    const char *name;
-    int chunkRef;
+        const char *path;
+        const char *text;
+        size_t size;
+        const char *name;
+        int chunkRef;
 };
 
 int loadChunk(lua_State *L)
@@ -260,8 +259,8 @@ int loadChunk(lua_State *L)
 }
 
 struct FunctionTask {
-    const char *name;
-    lua_CFunction function;
+        const char *name;
+        lua_CFunction function;
 };
 
 int registerFunction(lua_State *L)
@@ -326,7 +325,7 @@ ScriptState::ScriptState()
     if (!m_state) {
         throw ScriptException(InfoText("cannot create script state"));
     }
-    SetupTask task = { LUA_NOREF, LUA_NOREF };
+    SetupTask task = {LUA_NOREF, LUA_NOREF};
     if (lua_cpcall(m_state, setupState, &task) != 0) {
         lua_close(m_state);
         throw ScriptException(InfoText("cannot create script state"));
@@ -379,7 +378,7 @@ void ScriptState::countHook(lua_State *L, lua_Debug *)
         state->m_stopped = true;
         reason = "script stopped";
     } else if (state->m_spent > state->m_budget
-            || threadSeconds() - state->m_startTime > state->m_timeLimit) {
+        || threadSeconds() - state->m_startTime > state->m_timeLimit) {
         state->m_overBudget = true;
         reason = "script runs too long";
     }
@@ -435,7 +434,7 @@ void ScriptState::callStack(int loadError, int params, int results, const std::s
 
 int ScriptState::pushChunk(const char *path, const char *text, size_t size, const char *name)
 {
-    LoadTask task = { path, text, size, name, m_chunkRef };
+    LoadTask task = {path, text, size, name, m_chunkRef};
     int error = lua_cpcall(m_state, loadChunk, &task);
     if (error == 0) {
         lua_rawgeti(m_state, LUA_REGISTRYINDEX, m_chunkRef);
@@ -498,7 +497,7 @@ bool ScriptState::callCommand(int funcRef, int param)
         const char *type = lua_typename(m_state, lua_type(m_state, -1));
         lua_pop(m_state, 1);
         throw ScriptException(InfoText("script command failure - boolean expected")
-                              .addValue("got", type));
+                                  .addValue("got", type));
     }
     bool result = lua_toboolean(m_state, -1) != 0;
     lua_pop(m_state, 1);
@@ -514,7 +513,7 @@ void ScriptState::unref(int funcRef)
 
 void ScriptState::registerFunc(const char *name, lua_CFunction function)
 {
-    FunctionTask task = { name, function };
+    FunctionTask task = {name, function};
     runProtected(registerFunction, &task, "cannot register function");
 }
 

@@ -40,7 +40,8 @@ Scripter *getLeader(lua_State *L)
     return leader;
 }
 
-Scripter::Scripter() : m_script(new ScriptState())
+Scripter::Scripter()
+    : m_script(new ScriptState())
 {
     m_script->registerLeader(this);
     registerFunc("file_include", script_file_include);

@@ -92,7 +92,7 @@ void Stretcher::stretchRow(const Uint8 *from, Uint8 *to, int bytesPerPixel) cons
         default:
             for (size_t x = 0; x < m_columns.size(); ++x) {
                 std::memcpy(to + x * bytesPerPixel, from + m_columns[x] * bytesPerPixel,
-                        bytesPerPixel);
+                    bytesPerPixel);
             }
     }
 }
@@ -113,7 +113,7 @@ void Stretcher::stretch(SDL_Surface *source, SDL_Surface *display)
                 std::memcpy(target, target - display->pitch, pictureBytes);
             } else {
                 stretchRow(from + static_cast<size_t>(m_rows[y]) * source->pitch, target,
-                        bytesPerPixel);
+                    bytesPerPixel);
             }
             if (bandStart < 0) {
                 bandStart = y;
@@ -131,7 +131,7 @@ void Stretcher::stretch(SDL_Surface *source, SDL_Surface *display)
 }
 
 const std::vector<SDL_Rect> &Stretcher::present(SDL_Surface *source, SDL_Surface *display,
-        const SDL_Rect &picture)
+    const SDL_Rect &picture)
 {
     m_bands.clear();
     if (source->format->BytesPerPixel != display->format->BytesPerPixel) {

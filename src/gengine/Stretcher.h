@@ -37,7 +37,7 @@ class Stretcher {
          * whole display.
          */
         const std::vector<SDL_Rect> &present(SDL_Surface *source, SDL_Surface *display,
-                const SDL_Rect &picture);
+            const SDL_Rect &picture);
     private:
         bool sameLayout(const SDL_Surface *source, const SDL_Rect &picture) const;
         void prepare(const SDL_Surface *source, const SDL_Rect &picture);

@@ -10,7 +10,7 @@ class StringMsg : public BaseMsg {
         std::string m_value;
     public:
         StringMsg(const std::string &listenerName, const std::string &name,
-                  const std::string &value)
+            const std::string &value)
             : BaseMsg(listenerName, name), m_value(value) {}
         virtual StringMsg *clone() const;
         virtual void dispatch(BaseListener *listener) const;

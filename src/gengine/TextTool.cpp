@@ -20,8 +20,7 @@ int TextTool::readInt(const std::string &text, bool *ok)
     errno = 0;
     long value = strtol(start, &end, 0);
     // An embedded NUL byte ends the parse early and counts as trailing text.
-    if (end != start + text.size() || end == start || errno == ERANGE ||
-        value < INT_MIN || value > INT_MAX) {
+    if (end != start + text.size() || end == start || errno == ERANGE || value < INT_MIN || value > INT_MAX) {
         return 0;
     }
     *ok = true;
@@ -40,7 +39,7 @@ std::size_t TextTool::utf8Length(const std::string &text)
 }
 
 std::string TextTool::replaceAll(const std::string &text, const std::string &search,
-                                 const std::string &replacement)
+    const std::string &replacement)
 {
     if (search.empty()) {
         return text;

@@ -21,7 +21,7 @@ class TextTool {
         static std::size_t utf8Length(const std::string &text);
         /** Replaces every occurrence, searching on after each inserted text. */
         static std::string replaceAll(const std::string &text, const std::string &search,
-                                      const std::string &replacement);
+            const std::string &replacement);
         static bool startsWith(const std::string &text, const std::string &prefix);
         /** Pieces between separators; empty pieces are kept except a last one. */
         static std::vector<std::string> split(const std::string &text, char separator);

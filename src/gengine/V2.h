@@ -12,7 +12,8 @@ class V2 {
         int m_x;
         int m_y;
     public:
-        V2(int x, int y) : m_x(x), m_y(y) {}
+        V2(int x, int y)
+            : m_x(x), m_y(y) {}
 
         int getX() const { return m_x; }
         int getY() const { return m_y; }

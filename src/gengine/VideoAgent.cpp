@@ -107,10 +107,9 @@ void VideoAgent::initVideoMode()
     if (width <= 0 || height <= 0 || width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE) {
         // The player's configuration may hold anything: play on at the default size.
         LOG_WARNING(InfoText("bad screen size, the default is used")
-                .addValue("width", options->getParam("screen_width"))
-                .addValue("height", options->getParam("screen_height"))
-                .addValue("default", TextTool::toText(DEFAULT_WIDTH) + "x"
-                        + TextTool::toText(DEFAULT_HEIGHT)));
+                        .addValue("width", options->getParam("screen_width"))
+                        .addValue("height", options->getParam("screen_height"))
+                        .addValue("default", TextTool::toText(DEFAULT_WIDTH) + "x" + TextTool::toText(DEFAULT_HEIGHT)));
         width = DEFAULT_WIDTH;
         height = DEFAULT_HEIGHT;
     }
@@ -131,8 +130,7 @@ int VideoAgent::getWindowScale() const
         if (asked >= 1 && asked <= DisplayScale::MAX_SCALE) {
             return asked;
         }
-        LOG_WARNING(InfoText("unusable scale").addValue("scale", scale)
-                .addValue("hint", "use 1 to " + std::to_string(DisplayScale::MAX_SCALE)));
+        LOG_WARNING(InfoText("unusable scale").addValue("scale", scale).addValue("hint", "use 1 to " + std::to_string(DisplayScale::MAX_SCALE)));
     }
     return DisplayScale::chooseScale(m_desktopW, m_desktopH);
 }
@@ -147,7 +145,7 @@ void VideoAgent::setDisplayMode(bool fullscreen)
         flags |= SDL_FULLSCREEN;
         // The desktop's own resolution, so the monitor keeps its mode.
         if (m_desktopW > 0 && m_desktopH > 0
-                && SDL_VideoModeOK(m_desktopW, m_desktopH, DISPLAY_BPP, flags) != 0) {
+            && SDL_VideoModeOK(m_desktopW, m_desktopH, DISPLAY_BPP, flags) != 0) {
             width = m_desktopW;
             height = m_desktopH;
         }
@@ -155,9 +153,9 @@ void VideoAgent::setDisplayMode(bool fullscreen)
     SDL_Surface *display = SDL_SetVideoMode(width, height, DISPLAY_BPP, flags);
     if (!display) {
         throw SDLException(InfoText("SetVideoMode")
-                .addValue("width", width)
-                .addValue("height", height)
-                .addValue("bpp", DISPLAY_BPP));
+                               .addValue("width", width)
+                               .addValue("height", height)
+                               .addValue("bpp", DISPLAY_BPP));
     }
     m_display = display;
     m_fullscreen = fullscreen;
@@ -171,17 +169,19 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen, bool re
     // SDL multiplies them into a 16-bit pitch.
     if (width <= 0 || height <= 0 || width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE) {
         throw LogicException(InfoText("bad screen size")
-                .addValue("width", width).addValue("height", height));
+                                 .addValue("width", width)
+                                 .addValue("height", height));
     }
     if (!m_display || fullscreen != m_fullscreen || reopen) {
         setDisplayMode(fullscreen);
     }
     const SDL_PixelFormat *format = m_display->format;
     SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height,
-            format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, 0);
+        format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, 0);
     if (!screen) {
         throw SDLException(InfoText("CreateRGBSurface")
-                .addValue("width", width).addValue("height", height));
+                               .addValue("width", width)
+                               .addValue("height", height));
     }
     if (m_screen && m_screen != m_display) {
         SDL_FreeSurface(m_screen);

@@ -87,8 +87,8 @@ void Anim::changeEffect(ViewEffect *effect)
 {
     if (!effect) {
         throw LogicException(InfoText("new_effect is NULL")
-                .addValue("animName", m_animName)
-                .addValue("specialAnimName", m_specialAnimName));
+                                 .addValue("animName", m_animName)
+                                 .addValue("specialAnimName", m_specialAnimName));
     }
     m_effect.reset(effect);
     m_crumbling = std::strcmp(effect->getName(), EffectDisintegrate::NAME) == 0;
@@ -176,10 +176,10 @@ void Anim::setAnim(const std::string &name, int phase)
     if (count <= phase) {
         m_animPhase = count == 0 ? 0 : phase % count;
         LOG_WARNING(InfoText("anim phase over-flow")
-                .addValue("anim", name)
-                .addValue("phase", phase)
-                .addValue("count", count)
-                .addValue("usedPath", m_usedPath));
+                        .addValue("anim", name)
+                        .addValue("phase", phase)
+                        .addValue("count", count)
+                        .addValue("usedPath", m_usedPath));
     }
 }
 
@@ -199,9 +199,9 @@ void Anim::useSpecialAnim(const std::string &name, int phase)
             m_specialAnimPhase = phase % count;
         }
         LOG_WARNING(InfoText("special anim phase over-flow")
-                .addValue("anim", name)
-                .addValue("phase", phase)
-                .addValue("count", count));
+                        .addValue("anim", name)
+                        .addValue("phase", phase)
+                        .addValue("count", count));
     }
 }
 
@@ -214,9 +214,9 @@ SDL_Surface *Anim::getFrame(const std::string &name, int phase, int lookDir) con
     t_frames::const_iterator frames = m_frames[lookDir].find(name);
     if (frames == m_frames[lookDir].end() || static_cast<size_t>(phase) >= frames->second.size()) {
         throw ResourceException(InfoText("no such resource at index")
-                .addValue("name", name)
-                .addValue("index", phase)
-                .addValue("pack", "anim"));
+                                    .addValue("name", name)
+                                    .addValue("index", phase)
+                                    .addValue("pack", "anim"));
     }
     return frames->second[static_cast<size_t>(phase)].surface;
 }

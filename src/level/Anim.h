@@ -24,8 +24,8 @@ class Path;
 class Anim : public NoCopy {
     private:
         struct Frame {
-            SDL_Surface *surface;
-            bool cached;
+                SDL_Surface *surface;
+                bool cached;
         };
         typedef std::map<std::string, std::vector<Frame>> t_frames;
 

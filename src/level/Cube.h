@@ -82,12 +82,24 @@ class Cube : public NoCopy {
         virtual std::string toString() const;
 
         /** Only the rules call this, with the model unmasked. */
-        void change_setLoc(const V2 &loc) { m_loc = loc; ++m_changes; }
+        void change_setLoc(const V2 &loc)
+        {
+            m_loc = loc;
+            ++m_changes;
+        }
         /** Nothing can push a model on its way out. */
-        void change_goingOut() { m_weight = FIXED; ++m_changes; }
+        void change_goingOut()
+        {
+            m_weight = FIXED;
+            ++m_changes;
+        }
         void change_remove();
         void change_goOut();
-        void change_turnSide() { m_lookLeft = !m_lookLeft; ++m_changes; }
+        void change_turnSide()
+        {
+            m_lookLeft = !m_lookLeft;
+            ++m_changes;
+        }
         /** Dead now; it stays a dead item until its disintegration effect is over. */
         void change_die();
         /**

@@ -24,11 +24,11 @@ Field::~Field()
     m_border.reset();
 }
 
-void Field::restoreMarks(const std::vector<Cube*> &marks)
+void Field::restoreMarks(const std::vector<Cube *> &marks)
 {
     if (marks.size() != m_marks.size()) {
         throw LogicException(InfoText("marks of another field")
-                .addValue("cells", static_cast<int>(marks.size())));
+                                 .addValue("cells", static_cast<int>(marks.size())));
     }
     std::copy(marks.begin(), marks.end(), m_marks.begin());
 }

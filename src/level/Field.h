@@ -18,7 +18,7 @@ class Field : public NoCopy {
     private:
         int m_w;
         int m_h;
-        std::vector<Cube*> m_marks;
+        std::vector<Cube *> m_marks;
         std::unique_ptr<Cube> m_border;
 
         bool isInside(const V2 &loc) const
@@ -58,13 +58,13 @@ class Field : public NoCopy {
         const Cube *getBorder() const { return m_border.get(); }
 
         /** Every cell's model row by row, as a copy of the room keeps them. */
-        const std::vector<Cube*> &getMarks() const { return m_marks; }
+        const std::vector<Cube *> &getMarks() const { return m_marks; }
         /**
          * Puts back marks read by getMarks, as they were: between the halves
          * of a round moving models are in no cell at all. Throws
          * LogicException "marks of another field" for another number of cells.
          */
-        void restoreMarks(const std::vector<Cube*> &marks);
+        void restoreMarks(const std::vector<Cube *> &marks);
 };
 
 #endif

@@ -39,7 +39,7 @@ Dir::eDir FinderAlg::findDir(const Unit *unit, const V2 &dest)
     push(Dir::DIR_UP, start.plus(V2(0, -1)));
     push(Dir::DIR_DOWN, start.plus(V2(0, 1)));
 
-    static const V2 neighbours[4] = { V2(-1, 0), V2(1, 0), V2(0, -1), V2(0, 1) };
+    static const V2 neighbours[4] = {V2(-1, 0), V2(1, 0), V2(0, -1), V2(0, 1)};
     while (m_head < m_fifo.size()) {
         const FinderPlace place = m_fifo[m_head++];
         if (!unit->isFreePlace(place.getLoc())) {

@@ -10,7 +10,8 @@ class FinderPlace {
         Dir::eDir m_startDir;
         V2 m_loc;
     public:
-        FinderPlace(Dir::eDir startDir, const V2 &loc) : m_startDir(startDir), m_loc(loc) {}
+        FinderPlace(Dir::eDir startDir, const V2 &loc)
+            : m_startDir(startDir), m_loc(loc) {}
         Dir::eDir getStartDir() const { return m_startDir; }
         const V2 &getLoc() const { return m_loc; }
 };

@@ -23,7 +23,8 @@ class Goal {
         static bool isAliveOf(const Cube *model);
         static bool isOutOf(const Cube *model);
     public:
-        Goal(eSATISFY alive, eSATISFY out) : m_alive(alive), m_out(out) {}
+        Goal(eSATISFY alive, eSATISFY out)
+            : m_alive(alive), m_out(out) {}
         static Goal noGoal() { return Goal(SATISFY_IGNORE, SATISFY_IGNORE); }
         /** The goal of a level script's goal name ("goal_no", "goal_out", "goal_escape", "goal_alive"); false for any other name. */
         static bool fromName(const std::string &name, Goal *goal);

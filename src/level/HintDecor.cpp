@@ -63,9 +63,10 @@ const Cube *HintDecor::fishOf(const Room *room, char symbol, int *dir)
             continue;
         }
         const ControlSym &symbols = unit->getSymbols();
-        *dir = symbol == symbols.getUp() ? Dir::DIR_UP
+        *dir = symbol == symbols.getUp()  ? Dir::DIR_UP
             : symbol == symbols.getDown() ? Dir::DIR_DOWN
-            : symbol == symbols.getLeft() ? Dir::DIR_LEFT : Dir::DIR_RIGHT;
+            : symbol == symbols.getLeft() ? Dir::DIR_LEFT
+                                          : Dir::DIR_RIGHT;
         return unit->getModel();
     }
     return nullptr;
@@ -110,24 +111,26 @@ void HintDecor::drawNextMove(const View *view, SDL_Surface *screen)
     const long long y2 = y1 + static_cast<long long>(fish->getShape()->getH()) * View::CELL - 1;
     for (int ring = 0; ring < 2; ++ring) {
         rectangleColor(screen, clip16(x1 - 2 - ring), clip16(y1 - 2 - ring),
-                clip16(x2 + 2 + ring), clip16(y2 + 2 + ring), MARK_COLOUR);
+            clip16(x2 + 2 + ring), clip16(y2 + 2 + ring), MARK_COLOUR);
     }
     // A triangle just outside the frame, pointing the way of the move.
     const long long cx = (x1 + x2) / 2;
     const long long cy = (y1 + y2) / 2;
     const long long size = 7;
     const V2 unit = Dir::dir2xy(static_cast<Dir::eDir>(dir));
-    const long long tipX = unit.getX() > 0 ? x2 + 6 + 2 * size : unit.getX() < 0 ? x1 - 6 - 2 * size : cx;
-    const long long tipY = unit.getY() > 0 ? y2 + 6 + 2 * size : unit.getY() < 0 ? y1 - 6 - 2 * size : cy;
+    const long long tipX = unit.getX() > 0 ? x2 + 6 + 2 * size : unit.getX() < 0 ? x1 - 6 - 2 * size
+                                                                                 : cx;
+    const long long tipY = unit.getY() > 0 ? y2 + 6 + 2 * size : unit.getY() < 0 ? y1 - 6 - 2 * size
+                                                                                 : cy;
     const long long baseX = tipX - unit.getX() * 2 * size;
     const long long baseY = tipY - unit.getY() * 2 * size;
     // The base runs across the direction of the move.
     const long long acrossX = unit.getY() * size;
     const long long acrossY = unit.getX() * size;
     filledTrigonColor(screen, clip16(tipX), clip16(tipY), clip16(baseX + acrossX), clip16(baseY + acrossY),
-            clip16(baseX - acrossX), clip16(baseY - acrossY), MARK_COLOUR);
+        clip16(baseX - acrossX), clip16(baseY - acrossY), MARK_COLOUR);
     trigonColor(screen, clip16(tipX), clip16(tipY), clip16(baseX + acrossX), clip16(baseY + acrossY),
-            clip16(baseX - acrossX), clip16(baseY - acrossY), 0x202020FF);
+        clip16(baseX - acrossX), clip16(baseY - acrossY), 0x202020FF);
 }
 
 void HintDecor::drawText(const std::string &text, SDL_Surface *screen)

@@ -40,10 +40,11 @@ void HintFinder::placeAt(const std::string &moves, size_t count)
 bool HintFinder::answerFromLast(const std::string &moves, Answer *answer) const
 {
     if (!m_hasSolution || moves.size() < m_solvedFrom.size()
-            || moves.size() > m_solvedFrom.size() + m_solution.size()
-            || moves.compare(0, m_solvedFrom.size(), m_solvedFrom) != 0
-            || moves.compare(m_solvedFrom.size(), std::string::npos, m_solution, 0,
-                moves.size() - m_solvedFrom.size()) != 0) {
+        || moves.size() > m_solvedFrom.size() + m_solution.size()
+        || moves.compare(0, m_solvedFrom.size(), m_solvedFrom) != 0
+        || moves.compare(m_solvedFrom.size(), std::string::npos, m_solution, 0,
+               moves.size() - m_solvedFrom.size())
+            != 0) {
         return false;
     }
     const size_t done = moves.size() - m_solvedFrom.size();

@@ -37,23 +37,23 @@ class HintFinder {
             BAD_MOVE
         };
         struct Answer {
-            eVerdict verdict = UNKNOWN;
-            /** The first symbol of a shortest solution; 0 when solved already or not solvable. */
-            char next = 0;
-            /** The length of a shortest solution from here; -1 unless solvable. */
-            int remaining = -1;
-            /**
+                eVerdict verdict = UNKNOWN;
+                /** The first symbol of a shortest solution; 0 when solved already or not solvable. */
+                char next = 0;
+                /** The length of a shortest solution from here; -1 unless solvable. */
+                int remaining = -1;
+                /**
              * Unsolvable: the fewest symbols to take back to a solvable
              * position; -1 when none is (the start is unsolvable) or a limit
              * stopped the search for one.
              */
-            int undo = -1;
-            /** States expanded by all the searches together. */
-            long long states = 0;
-            /** The search from the position covered every state it can reach. */
-            bool exhausted = false;
-            /** BAD_MOVE: the index of the symbol that could not be performed. */
-            long long badMoveAt = -1;
+                int undo = -1;
+                /** States expanded by all the searches together. */
+                long long states = 0;
+                /** The search from the position covered every state it can reach. */
+                bool exhausted = false;
+                /** BAD_MOVE: the index of the symbol that could not be performed. */
+                long long badMoveAt = -1;
         };
     private:
         /** Positions kept while replaying, so that taking back replays only a few symbols. */

@@ -5,7 +5,7 @@
 #include <exception>
 
 HintSearch::HintSearch(std::unique_ptr<Room> start, const std::string &moves, const Solver::Limits &limits,
-        bool lookBack)
+    bool lookBack)
     : m_room(std::move(start)), m_moves(moves), m_limits(limits), m_lookBack(lookBack),
       m_cancel(false), m_done(false), m_answer(), m_error(), m_thread()
 {

@@ -36,7 +36,7 @@ class HintSearch {
          * start) for the position after moves; lookBack as for HintFinder::find.
          */
         HintSearch(std::unique_ptr<Room> start, const std::string &moves, const Solver::Limits &limits,
-                bool lookBack);
+            bool lookBack);
         ~HintSearch();
         HintSearch(const HintSearch &) = delete;
         HintSearch &operator=(const HintSearch &) = delete;

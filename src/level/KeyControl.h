@@ -17,7 +17,8 @@ class KeyControl {
         SDLKey m_left;
         SDLKey m_right;
     public:
-        KeyControl() : m_up(SDLK_UP), m_down(SDLK_DOWN), m_left(SDLK_LEFT), m_right(SDLK_RIGHT) {}
+        KeyControl()
+            : m_up(SDLK_UP), m_down(SDLK_DOWN), m_left(SDLK_LEFT), m_right(SDLK_RIGHT) {}
         KeyControl(SDLKey up, SDLKey down, SDLKey left, SDLKey right)
             : m_up(up), m_down(down), m_left(left), m_right(right) {}
 
@@ -26,7 +27,7 @@ class KeyControl {
         {
             const KeyMap &map = KeyMap::current();
             return KeyControl(map.firstKey(prefix + "up"), map.firstKey(prefix + "down"),
-                    map.firstKey(prefix + "left"), map.firstKey(prefix + "right"));
+                map.firstKey(prefix + "left"), map.firstKey(prefix + "right"));
         }
 
         SDLKey getUp() const { return m_up; }

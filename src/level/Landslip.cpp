@@ -2,7 +2,7 @@
 
 #include "level/Rules.h"
 
-Landslip::Landslip(const Models &models, std::vector<char> &stoned, std::vector<Cube*> &pending)
+Landslip::Landslip(const Models &models, std::vector<char> &stoned, std::vector<Cube *> &pending)
     : m_models(models), m_impact(Cube::NONE), m_stoned(stoned), m_pending(pending)
 {
     m_stoned.assign(models.size(), 0);

@@ -257,7 +257,7 @@ void Level::saveUndo(const std::string &moves)
     bool flag = m_unsavedPush;
     m_unsavedPush = getRoom()->getControls()->isPushing();
     m_levelScript->doString("script_saveUndo(\"" + LevelFile::escapeLua(moves, '"') + "\","
-            + (flag ? "true" : "false") + ")");
+        + (flag ? "true" : "false") + ")");
 }
 
 void Level::undoStep()
@@ -266,7 +266,7 @@ void Level::undoStep()
         return;
     }
     m_levelScript->doString("script_loadUndo(\"" + LevelFile::escapeLua(getRoom()->getMoves(), '"')
-            + "\"," + TextTool::toText(m_undoSteps) + ")");
+        + "\"," + TextTool::toText(m_undoSteps) + ")");
 }
 
 void Level::finishLevel()
@@ -403,8 +403,8 @@ void Level::saveGame(const std::string &models)
         FileSys::replaceFile(file.getNative(), content);
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText("cannot save game")
-                .addValue("file", file.getNative())
-                .addValue("error", e.what()));
+                        .addValue("file", file.getNative())
+                        .addValue("error", e.what()));
         return;
     }
     LOG_INFO(InfoText("game is saved").addValue("codename", m_codename));
@@ -432,8 +432,8 @@ bool Level::action_load()
     if (!reason.empty()) {
         // Loading is optional: the level goes on as it was before.
         LOG_WARNING(InfoText("cannot load game")
-                .addValue("file", file.getNative())
-                .addValue("reason", reason));
+                        .addValue("file", file.getNative())
+                        .addValue("reason", reason));
         m_notice->show(LevelNotice::playerText("level_load_failed"), LOAD_NOTICE_FRAMES);
         return true;
     }
@@ -459,17 +459,18 @@ std::string Level::readSavedGame(const Path &file)
     // its two values come over, and those of an earlier load are gone.
     std::string chunk =
         "saved_moves, saved_models = nil, nil\n"
-        "local chunk, message = loadstring(" + ScriptState::toLuaString(content) + ", "
-            + ScriptState::toLuaString("=" + savedFile()) + ")\n"
-        "if not chunk then error(message, 0) end\n"
-        "local values = {}\n"
-        "setfenv(chunk, values)\n"
-        "chunk()\n"
-        "if type(values.saved_moves) ~= 'string' then\n"
-        "    error('saved_moves is not a text', 0)\n"
-        "end\n"
-        "saved_moves, saved_models = values.saved_moves, values.saved_models\n"
-        "if script_checkLoad then script_checkLoad() end\n";
+        "local chunk, message = loadstring("
+        + ScriptState::toLuaString(content) + ", "
+        + ScriptState::toLuaString("=" + savedFile()) + ")\n"
+                                                        "if not chunk then error(message, 0) end\n"
+                                                        "local values = {}\n"
+                                                        "setfenv(chunk, values)\n"
+                                                        "chunk()\n"
+                                                        "if type(values.saved_moves) ~= 'string' then\n"
+                                                        "    error('saved_moves is not a text', 0)\n"
+                                                        "end\n"
+                                                        "saved_moves, saved_models = values.saved_moves, values.saved_models\n"
+                                                        "if script_checkLoad then script_checkLoad() end\n";
     try {
         m_levelScript->doString(chunk);
     } catch (const BaseException &e) {

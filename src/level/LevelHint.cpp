@@ -135,9 +135,9 @@ bool LevelHint::takeSearch(const std::string &moves)
     show(SHOW_ANSWER);
     // The cycles the game ran meanwhile show that the search stalled none.
     LOG_INFO(InfoText("hint answered")
-            .addValue("text", m_text)
-            .addValue("states", m_answer.states)
-            .addValue("cycles", m_searchCycles));
+                 .addValue("text", m_text)
+                 .addValue("states", m_answer.states)
+                 .addValue("cycles", m_searchCycles));
     m_search.reset();
     if (m_answer.verdict == HintFinder::UNSOLVABLE) {
         // The player has been told; the watch need not say it again.
@@ -183,7 +183,7 @@ bool LevelHint::update(const Room &room, bool watch)
         m_lostKnown = false;
     }
     if (watch && m_start && !m_search && !m_watch && !moves.empty() && moves != m_watchedMoves
-            && room.getLastAction() == Rules::ACTION_NO && !isKnownLost(moves)) {
+        && room.getLastAction() == Rules::ACTION_NO && !isKnownLost(moves)) {
         m_watchedMoves = moves;
         try {
             m_watch.reset(new HintSearch(RoomCopy::make(*m_start), moves, watchLimits(), false));

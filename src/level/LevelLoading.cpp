@@ -24,8 +24,8 @@ void LevelLoading::loadMoves(const std::string &moves)
 {
     if (moves.size() > MAX_MOVES) {
         throw LoadException(InfoText("too many moves to load")
-                .addValue("moves", static_cast<long long>(moves.size()))
-                .addValue("limit", static_cast<long long>(MAX_MOVES)));
+                                .addValue("moves", static_cast<long long>(moves.size()))
+                                .addValue("limit", static_cast<long long>(MAX_MOVES)));
     }
     m_moves = moves;
     std::string::size_type speed = moves.size() / 150;

@@ -56,7 +56,7 @@ bool LevelNotice::layOut(int screenW, int screenH)
     const SDL_Color white = {255, 255, 255, 255};
     try {
         m_para = WiPara::fitting(m_text, Path::dataReadPath("font/font_menu.ttf"),
-                LARGEST_FONT, SMALLEST_FONT, screenW - 2 * MARGIN, screenH - 2 * MARGIN, white);
+            LARGEST_FONT, SMALLEST_FONT, screenW - 2 * MARGIN, screenH - 2 * MARGIN, white);
     } catch (const BaseException &e) {
         // Without its font the notice cannot be drawn; say so once, the game goes on.
         LOG_WARNING(e.info());

@@ -31,7 +31,8 @@ int script_status_readMoves(lua_State *L)
 int script_status_readHints(lua_State *L)
 {
     const lua_Number raw = lua_isnumber(L, 1) ? lua_tonumber(L, 1) : 0;
-    const int hints = raw >= 1e9 ? 1000000000 : raw >= 1 ? static_cast<int>(raw) : 0;
+    const int hints = raw >= 1e9 ? 1000000000 : raw >= 1 ? static_cast<int>(raw)
+                                                         : 0;
     LevelStatus *status = static_cast<LevelStatus *>(getLeader(L));
     status->readHints(hints);
     return 0;
@@ -53,7 +54,7 @@ LevelStatus::LevelStatus()
 }
 
 void LevelStatus::prepareRun(const std::string &codename, const std::string &poster,
-                             int bestMoves, const std::string &bestAuthor)
+    int bestMoves, const std::string &bestAuthor)
 {
     m_codename = codename;
     m_poster = poster;
@@ -118,8 +119,8 @@ bool LevelStatus::checkStoredSolution(const std::string &codename, const Path &d
     }
     if (!reason.empty()) {
         LOG_WARNING(InfoText("solution is not valid")
-                .addValue("file", file.getNative())
-                .addValue("reason", reason));
+                        .addValue("file", file.getNative())
+                        .addValue("reason", reason));
         return false;
     }
     return true;
@@ -142,8 +143,8 @@ void LevelStatus::writeSolvedMoves(const std::string &moves, int hints)
     }
     if (!LevelFile::isSafeCodename(m_codename)) {
         LOG_WARNING(InfoText("cannot save solution")
-                .addValue("codename", m_codename)
-                .addValue("moves", moves));
+                        .addValue("codename", m_codename)
+                        .addValue("moves", moves));
         return;
     }
     Path file = Path::dataUserPath(solvedFile(m_codename));
@@ -154,17 +155,19 @@ void LevelStatus::writeSolvedMoves(const std::string &moves, int hints)
             std::string bad = file.getNative() + ".bad";
             if (std::rename(file.getNative().c_str(), bad.c_str()) != 0) {
                 throw PathException(InfoText("cannot keep broken solution")
-                        .addValue("file", file.getNative()).addValue("bad", bad));
+                                        .addValue("file", file.getNative())
+                                        .addValue("bad", bad));
             }
             LOG_WARNING(InfoText("broken solution kept aside")
-                    .addValue("file", file.getNative()).addValue("bad", bad));
+                            .addValue("file", file.getNative())
+                            .addValue("bad", bad));
         }
         FileSys::replaceFile(file.getNative(), solutionText(moves, hints));
     } catch (const std::exception &e) {
         LOG_WARNING(InfoText("cannot save solution")
-                .addValue("file", file.getNative())
-                .addValue("moves", moves)
-                .addValue("error", e.what()));
+                        .addValue("file", file.getNative())
+                        .addValue("moves", moves)
+                        .addValue("error", e.what()));
     }
 }
 

@@ -35,7 +35,7 @@ class LevelStatus : public Scripter {
         LevelStatus();
 
         void prepareRun(const std::string &codename, const std::string &poster,
-                        int bestMoves, const std::string &bestAuthor);
+            int bestMoves, const std::string &bestAuthor);
         void setRunning() { m_wasRunning = true; }
         /** The world map has taken note of the run. */
         void clearRunning() { m_wasRunning = false; }

@@ -35,7 +35,7 @@ CubeList MarkMask::getPlacedResist(const V2 &loc) const
         Cube *other = m_field->getModel(loc.plus(cell));
         // Shapes are small and meet few models: keep the first-met order.
         if (other && other != m_model
-                && std::find(result.begin(), result.end(), other) == result.end()) {
+            && std::find(result.begin(), result.end(), other) == result.end()) {
             result.push_back(other);
         }
     }

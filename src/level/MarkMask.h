@@ -18,7 +18,7 @@
 class Cube;
 class Field;
 
-typedef std::vector<Cube*> CubeList;
+typedef std::vector<Cube *> CubeList;
 
 class MarkMask : public NoCopy {
     private:

@@ -35,7 +35,7 @@ Cube *ModelFactory::createModel(const std::string &kind, const V2 &loc, const st
 }
 
 void ModelFactory::kindToWeight(const std::string &kind,
-        Cube::eWeight *weight, Cube::eWeight *power, bool *alive)
+    Cube::eWeight *weight, Cube::eWeight *power, bool *alive)
 {
     *alive = false;
     *power = Cube::NONE;
@@ -105,7 +105,7 @@ Unit *ModelFactory::createUnit(const std::string &kind)
             throw LogicException(InfoText("you must specify control symbols").addValue("kind", kind));
         }
         return new Unit(KeyControl(SDLK_LAST, SDLK_LAST, SDLK_LAST, SDLK_LAST),
-                ControlSym(kind[11], kind[12], kind[13], kind[14]), false);
+            ControlSym(kind[11], kind[12], kind[13], kind[14]), false);
     }
     return nullptr;
 }

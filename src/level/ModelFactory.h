@@ -26,7 +26,7 @@ class ModelFactory {
         static Cube *createBorder();
 
         static void kindToWeight(const std::string &kind,
-                Cube::eWeight *weight, Cube::eWeight *power, bool *alive);
+            Cube::eWeight *weight, Cube::eWeight *power, bool *alive);
         static Cube *createOutputItem(const std::string &kind, const V2 &loc, const std::string &shape);
 };
 

@@ -10,7 +10,8 @@ class OnStrongPad : public OnCondition {
     private:
         Cube::eWeight m_weight;
     public:
-        explicit OnStrongPad(Cube::eWeight weight) : m_weight(weight) {}
+        explicit OnStrongPad(Cube::eWeight weight)
+            : m_weight(weight) {}
         virtual bool isSatisfy(const Cube *model) const;
         virtual bool isWrong(const Cube *model) const;
 };

@@ -233,7 +233,7 @@ void Room::killModel(Cube *model)
             break;
         default:
             LOG_WARNING(InfoText("curious power of dead fish")
-                    .addValue("power", static_cast<int>(model->getPower())));
+                            .addValue("power", static_cast<int>(model->getPower())));
             break;
     }
 }
@@ -282,7 +282,7 @@ bool Room::tryMove(char symbol)
     for (int i = settleLimit(); busy; --i) {
         if (i <= 0) {
             throw LoadException(InfoText("load error - room does not settle")
-                    .addValue("move", std::string(1, symbol)));
+                                    .addValue("move", std::string(1, symbol)));
         }
         busy = beginFall(false);
         if (!busy) {

@@ -44,7 +44,7 @@ class Room {
         Rules::eAction m_lastAction;
         bool m_fastFalling;
         std::vector<char> m_stoned;
-        std::vector<Cube*> m_pending;
+        std::vector<Cube *> m_pending;
         // A room copy reads and writes the last action, the models and the marks directly.
         friend class RoomState;
 

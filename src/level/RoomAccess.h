@@ -15,7 +15,8 @@ class RoomAccess : public NoCopy {
         Room *m_room;
         View *m_view;
     public:
-        RoomAccess() : m_room(nullptr), m_view(nullptr) {}
+        RoomAccess()
+            : m_room(nullptr), m_view(nullptr) {}
         virtual ~RoomAccess();
 
         /** The room; throws LogicException "room is not ready" when there is none. */

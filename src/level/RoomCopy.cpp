@@ -58,11 +58,10 @@ std::unique_ptr<Room> RoomCopy::make(const Room &room)
         // room's state below.
         const V2 place = model->isLost() ? V2(0, 0) : model->getLoc();
         Cube *twin = new Cube(place, model->getWeight(), model->getPower(), model->isAlive(),
-                new Shape(shapeText(*model->getShape())));
+            new Shape(shapeText(*model->getShape())));
         twin->setGoal(model->getGoal());
         const Unit *unit = unitOf(*room.getControls(), model);
-        copy->addModel(twin, unit
-                ? new Unit(unit->getKeys(), unit->getSymbols(), unit->startActive()) : nullptr);
+        copy->addModel(twin, unit ? new Unit(unit->getKeys(), unit->getSymbols(), unit->startActive()) : nullptr);
         twin->getRules()->change_setLocation(V2(-1, -1));
     }
     RoomState state;

@@ -55,7 +55,7 @@ void RoomState::take(const Room &source)
 void RoomState::checkRoom(const Room &room) const
 {
     if (m_room != &room || m_models.size() != room.m_models.size()
-            || m_marks.size() != room.m_field->getMarks().size()) {
+        || m_marks.size() != room.m_field->getMarks().size()) {
         throw LogicException(InfoText("room state of another room"));
     }
 }
@@ -68,13 +68,14 @@ void RoomState::applyToCopy(Room &copy) const
     for (size_t i = 0; i < m_models.size(); ++i) {
         applyModel(copy.m_models[i].get(), m_models[i]);
     }
-    std::vector<Cube*> marks(m_marks.size());
+    std::vector<Cube *> marks(m_marks.size());
     for (size_t cell = 0; cell < m_marks.size(); ++cell) {
         const Cube *mark = m_marks[cell];
         const int index = mark ? mark->getIndex() : -1;
         // Only the room's own models mark cells; anything else reads as empty.
         marks[cell] = index >= 0 && index < static_cast<int>(copy.m_models.size())
-            ? copy.m_models[index].get() : nullptr;
+            ? copy.m_models[index].get()
+            : nullptr;
     }
     copy.m_field->restoreMarks(marks);
     applyControls(copy);

@@ -22,39 +22,39 @@ class Room;
 // the room or its controls), its type, its name and its value in a fresh
 // copy. take, apply and the comparison of a restore at rest all expand these
 // lists, so a new flag is one line here. The member copied is m_ + name.
-#define ROOMSTATE_MODEL_FIELDS(X) \
-    X(cube, V2, loc, V2(0, 0)) \
-    X(cube, bool, alive, false) \
-    X(cube, bool, out, false) \
-    X(cube, bool, lost, false) \
-    X(cube, bool, lookLeft, false) \
+#define ROOMSTATE_MODEL_FIELDS(X)              \
+    X(cube, V2, loc, V2(0, 0))                 \
+    X(cube, bool, alive, false)                \
+    X(cube, bool, out, false)                  \
+    X(cube, bool, lost, false)                 \
+    X(cube, bool, lookLeft, false)             \
     X(cube, Cube::eWeight, weight, Cube::NONE) \
-    X(cube, Dir::eDir, outDir, Dir::DIR_NO) \
-    X(cube, int, outCapacity, 0) \
-    X(rules, Dir::eDir, dir, Dir::DIR_NO) \
+    X(cube, Dir::eDir, outDir, Dir::DIR_NO)    \
+    X(cube, int, outCapacity, 0)               \
+    X(rules, Dir::eDir, dir, Dir::DIR_NO)      \
     X(rules, Dir::eDir, touchDir, Dir::DIR_NO) \
-    X(rules, bool, readyToDie, false) \
-    X(rules, bool, readyToTurn, false) \
-    X(rules, bool, readyToActive, false) \
-    X(rules, bool, pushing, false) \
-    X(rules, bool, lastFall, false) \
+    X(rules, bool, readyToDie, false)          \
+    X(rules, bool, readyToTurn, false)         \
+    X(rules, bool, readyToActive, false)       \
+    X(rules, bool, pushing, false)             \
+    X(rules, bool, lastFall, false)            \
     X(rules, int, outDepth, 0)
 
-#define ROOMSTATE_ROOM_FIELDS(X) \
+#define ROOMSTATE_ROOM_FIELDS(X)                          \
     X(room, Rules::eAction, lastAction, Rules::ACTION_NO) \
-    X(controls, int, active, -1) \
-    X(controls, int, speedup, 0) \
-    X(controls, bool, switched, false) \
-    X(controls, char, stroke, 0) \
+    X(controls, int, active, -1)                          \
+    X(controls, int, speedup, 0)                          \
+    X(controls, bool, switched, false)                    \
+    X(controls, char, stroke, 0)                          \
     X(controls, std::string, moves, std::string())
 
 class RoomState {
     public:
 #define ROOMSTATE_DECLARE(owner, type, name, initial) type name = initial;
         struct ModelState {
-            ROOMSTATE_MODEL_FIELDS(ROOMSTATE_DECLARE)
-            /** The view effect's name; only a death changes it during play. */
-            const char *effect = nullptr;
+                ROOMSTATE_MODEL_FIELDS(ROOMSTATE_DECLARE)
+                /** The view effect's name; only a death changes it during play. */
+                const char *effect = nullptr;
         };
 #undef ROOMSTATE_DECLARE
     private:
@@ -62,7 +62,7 @@ class RoomState {
         ROOMSTATE_ROOM_FIELDS(ROOMSTATE_DECLARE)
 #undef ROOMSTATE_DECLARE
         std::vector<ModelState> m_models;
-        std::vector<Cube*> m_marks;
+        std::vector<Cube *> m_marks;
         const Room *m_room = nullptr;
 
         void checkRoom(const Room &room) const;
@@ -96,14 +96,35 @@ class RoomState {
          */
         void applyToCopy(Room &copy) const;
         /** A model's entry, to build a state from parts (the solver's keys). */
-        ModelState &changeModel(int index) { return m_models[index]; }
-        void changeMoves(const std::string &moves) { m_moves = moves; }
+        ModelState &changeModel(int index)
+        {
+            return m_models[index];
+        }
+        void changeMoves(const std::string &moves)
+        {
+            m_moves = moves;
+        }
 
-        bool empty() const { return m_room == nullptr; }
-        const ModelState &model(int index) const { return m_models[index]; }
-        int getModelCount() const { return static_cast<int>(m_models.size()); }
-        Rules::eAction getLastAction() const { return m_lastAction; }
-        const std::string &getMoves() const { return m_moves; }
+        bool empty() const
+        {
+            return m_room == nullptr;
+        }
+        const ModelState &model(int index) const
+        {
+            return m_models[index];
+        }
+        int getModelCount() const
+        {
+            return static_cast<int>(m_models.size());
+        }
+        Rules::eAction getLastAction() const
+        {
+            return m_lastAction;
+        }
+        const std::string &getMoves() const
+        {
+            return m_moves;
+        }
 };
 
 #endif

@@ -26,5 +26,5 @@ void RopeDecor::drawOnScreen(const View *view, SDL_Surface *screen)
     V2 start = view->getScreenPos(m_model1).plus(m_shift1);
     V2 end = view->getScreenPos(m_model2).plus(m_shift2);
     lineColor(screen, toCoord(start.getX()), toCoord(start.getY()),
-            toCoord(end.getX()), toCoord(end.getY()), 0x30404eff);
+        toCoord(end.getX()), toCoord(end.getY()), 0x30404eff);
 }

@@ -9,12 +9,19 @@ class RoundLock {
     private:
         int m_phases;
     public:
-        RoundLock() : m_phases(0) {}
+        RoundLock()
+            : m_phases(0) {}
 
         void reset() { m_phases = 0; }
         /** Raises the count to phases when it is lower. */
-        void ensurePhases(int phases) { if (m_phases < phases) m_phases = phases; }
-        void decrease() { if (m_phases > 0) --m_phases; }
+        void ensurePhases(int phases)
+        {
+            if (m_phases < phases) m_phases = phases;
+        }
+        void decrease()
+        {
+            if (m_phases > 0) --m_phases;
+        }
         int getLocked() const { return m_phases; }
         bool isUnlocked() const { return m_phases == 0; }
 };

@@ -30,9 +30,9 @@ void Rules::takeField(Field *field)
     const V2 loc = m_model->getLoc();
     // Both bounds: the magnitude of INT_MIN is no int.
     if (loc.getX() < -MAX_COORD || loc.getX() > MAX_COORD
-            || loc.getY() < -MAX_COORD || loc.getY() > MAX_COORD) {
+        || loc.getY() < -MAX_COORD || loc.getY() > MAX_COORD) {
         throw LayoutException(InfoText("bad location")
-                .addValue("model", m_model->toString()));
+                                  .addValue("model", m_model->toString()));
     }
     if (m_mask) {
         m_mask->unmask();
@@ -41,8 +41,8 @@ void Rules::takeField(Field *field)
     CubeList resist = m_mask->getResist(Dir::DIR_NO);
     if (!resist.empty()) {
         throw LayoutException(InfoText("position is occupied")
-                .addValue("model", m_model->toString())
-                .addValue("resist", resist.front()->toString()));
+                                  .addValue("model", m_model->toString())
+                                  .addValue("resist", resist.front()->toString()));
     }
     m_mask->mask();
 }
@@ -58,8 +58,8 @@ void Rules::change_setLocation(const V2 &loc)
     }
     if (loc.getX() > MAX_COORD || loc.getY() > MAX_COORD || loc.getX() < -MAX_COORD || loc.getY() < -MAX_COORD) {
         throw LayoutException(InfoText("bad location")
-                .addValue("model", m_model->toString())
-                .addValue("loc", loc.toString()));
+                                  .addValue("model", m_model->toString())
+                                  .addValue("loc", loc.toString()));
     }
     if (m_mask) {
         m_mask->unmask();

@@ -76,8 +76,17 @@ class Rules : public NoCopy {
         /** One step of leaving the room; returns the out depth (-1 once fully out). */
         int actionOut();
         void freeOldPos();
-        void setFall() { m_lastFall = true; m_dir = Dir::DIR_DOWN; }
-        bool takeLastFall() { bool last = m_lastFall; m_lastFall = false; return last; }
+        void setFall()
+        {
+            m_lastFall = true;
+            m_dir = Dir::DIR_DOWN;
+        }
+        bool takeLastFall()
+        {
+            bool last = m_lastFall;
+            m_lastFall = false;
+            return last;
+        }
 
         /** The fish moves, pushes or enters an output; false when it only touched something. */
         bool moveDir(Dir::eDir dir);

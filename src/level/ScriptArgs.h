@@ -53,15 +53,15 @@ inline int checkIntField(lua_State *L, int arg, const char *field)
  * unwinds) and points into the Lua stack, so it lives as long as the call.
  */
 struct ScriptText {
-    const char *data;
-    size_t size;
+        const char *data;
+        size_t size;
 
-    std::string str() const { return std::string(data, size); }
-    bool empty() const { return size == 0; }
-    bool equals(const char *word) const
-    {
-        return size == std::strlen(word) && std::memcmp(data, word, size) == 0;
-    }
+        std::string str() const { return std::string(data, size); }
+        bool empty() const { return size == 0; }
+        bool equals(const char *word) const
+        {
+            return size == std::strlen(word) && std::memcmp(data, word, size) == 0;
+        }
 };
 
 inline ScriptText checkText(lua_State *L, int arg)

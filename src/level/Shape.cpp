@@ -28,7 +28,8 @@ Shape::Shape(const std::string &text)
                 break;
             default:
                 throw LayoutException(InfoText("bad shape char")
-                        .addValue("char", std::string(1, c)).addValue("shape", text));
+                                          .addValue("char", std::string(1, c))
+                                          .addValue("shape", text));
         }
         if (x > MAX_SIZE || y > MAX_SIZE) {
             throw LayoutException(InfoText("bad shape size").addValue("shape", text));

@@ -157,11 +157,12 @@ void Solver::classify()
         part.output = model->getOutDir() != Dir::DIR_NO;
         // An output's capacity only counts down to 0, and then it is -1.
         part.capacityBits = part.output
-            ? bitsFor(static_cast<uint64_t>(std::max(0, model->getOutCapacity())) + 2) : 0;
+            ? bitsFor(static_cast<uint64_t>(std::max(0, model->getOutCapacity())) + 2)
+            : 0;
         part.bits = part.codeBits + (part.turns ? 1 : 0) + (part.output ? 2 + 3 + part.capacityBits : 0);
         if (part.bits > 64) {
             throw LayoutException(InfoText("room too large to search")
-                    .addValue("model", model->toString()));
+                                      .addValue("model", model->toString()));
         }
         part.offset = m_keyBits;
         m_keyBits += part.bits;
@@ -176,7 +177,7 @@ void Solver::classify()
     m_symbols.clear();
     for (int i = 0; i < controls->getUnitCount(); ++i) {
         const ControlSym &sym = controls->getUnit(i)->getSymbols();
-        const char all[] = { sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight() };
+        const char all[] = {sym.getUp(), sym.getDown(), sym.getLeft(), sym.getRight()};
         for (char c : all) {
             // The first fish with a symbol performs it; a second one never does.
             if (c != 0 && m_symbols.find(c) == std::string::npos) {
@@ -186,8 +187,8 @@ void Solver::classify()
     }
     if (m_symbols.size() > static_cast<size_t>(MAX_SYMBOLS)) {
         throw LayoutException(InfoText("too many fish symbols to search")
-                .addValue("symbols", static_cast<int>(m_symbols.size()))
-                .addValue("max", MAX_SYMBOLS));
+                                  .addValue("symbols", static_cast<int>(m_symbols.size()))
+                                  .addValue("max", MAX_SYMBOLS));
     }
 }
 
@@ -504,7 +505,7 @@ uint32_t Solver::insert(const uint8_t *key, uint64_t hash, bool *added)
         m_keyBlocks.emplace_back(new uint8_t[static_cast<size_t>(BLOCK) * m_keyBytes + KEY_SLACK]());
     }
     std::memcpy(m_keyBlocks[state / BLOCK].get() + static_cast<size_t>(state % BLOCK) * m_keyBytes,
-            key, m_keyBytes);
+        key, m_keyBytes);
     m_table[slot] = (state + 1) | tag;
     ++m_stored;
     *added = true;
@@ -683,7 +684,8 @@ void Solver::expandShare(Worker &worker, uint32_t from, uint32_t to, const std::
 int Solver::depthOf(uint32_t state) const
 {
     return static_cast<int>(std::upper_bound(m_depthStarts.begin(), m_depthStarts.end(), state)
-            - m_depthStarts.begin()) - 1;
+               - m_depthStarts.begin())
+        - 1;
 }
 
 std::string Solver::movesOf(uint32_t state, const std::vector<uint8_t> *skip)
@@ -812,7 +814,8 @@ class RunPool {
             }
         }
     public:
-        explicit RunPool(int threads) : m_task(nullptr), m_round(0), m_busy(0), m_quit(false)
+        explicit RunPool(int threads)
+            : m_task(nullptr), m_round(0), m_busy(0), m_quit(false)
         {
             for (int t = 1; t < threads; ++t) {
                 m_threads.emplace_back(&RunPool::loop, this, t);
@@ -1190,7 +1193,7 @@ Solver::Survey Solver::survey(const Limits &limits)
     uint32_t deepest = NONE;
     for (uint32_t state = 0; state < m_stored; ++state) {
         if (live[state] && !solved[state]
-                && (deepest == NONE || depthOf(state) > depthOf(deepest))) {
+            && (deepest == NONE || depthOf(state) > depthOf(deepest))) {
             deepest = state;
         }
     }

@@ -79,48 +79,48 @@ class Solver {
         };
         /** What survey finds out about a whole room, for level designers. */
         struct Survey {
-            /** solved: a solution exists (moves is a shortest one); exhausted: every state was reached. */
-            Result result;
-            /** Stored states at each depth (moves from the start), from depth 0. */
-            std::vector<long long> byDepth;
-            /** Distinct moves strings of the shortest length that solve the room (at most COUNT_CAP). */
-            unsigned long long shortestCount = 0;
-            /** States from which no solved state can be reached (only known when exhausted). */
-            long long deadEnds = 0;
-            /** The deepest unsolved state from which a solved one can still be reached; -1 for none. */
-            int deepestLive = -1;
-            std::string deepestLiveMoves;
+                /** solved: a solution exists (moves is a shortest one); exhausted: every state was reached. */
+                Result result;
+                /** Stored states at each depth (moves from the start), from depth 0. */
+                std::vector<long long> byDepth;
+                /** Distinct moves strings of the shortest length that solve the room (at most COUNT_CAP). */
+                unsigned long long shortestCount = 0;
+                /** States from which no solved state can be reached (only known when exhausted). */
+                long long deadEnds = 0;
+                /** The deepest unsolved state from which a solved one can still be reached; -1 for none. */
+                int deepestLive = -1;
+                std::string deepestLiveMoves;
         };
         /** Counts of solutions stop growing here. */
         static constexpr unsigned long long COUNT_CAP = 1ULL << 62;
     private:
         /** Where one changing model lies in a key, and what of it can change. */
         struct KeyPart {
-            int model;
-            /** The box of places the model can take: the room and one cell around it. */
-            int xMin;
-            int yMin;
-            int boxW;
-            int boxH;
-            /** Box cell to place code, -1 where a wall is in the way; empty: every box cell is a place. */
-            std::vector<int32_t> codes;
-            /** Place code to location. */
-            std::vector<V2> places;
-            /** The codes of a model that swam out, and of one removed otherwise. */
-            uint64_t codeOut;
-            uint64_t codeGone;
-            int codeBits;
-            /** A fish turns; nothing else ever changes its look side. */
-            bool turns;
-            bool lookLeft;
-            bool alive;
-            /** The weight while in play; only an output's changes (when it fills up). */
-            int weight;
-            bool output;
-            int capacityBits;
-            /** The width of the part's whole field, and where in the key it starts. */
-            int bits;
-            int offset;
+                int model;
+                /** The box of places the model can take: the room and one cell around it. */
+                int xMin;
+                int yMin;
+                int boxW;
+                int boxH;
+                /** Box cell to place code, -1 where a wall is in the way; empty: every box cell is a place. */
+                std::vector<int32_t> codes;
+                /** Place code to location. */
+                std::vector<V2> places;
+                /** The codes of a model that swam out, and of one removed otherwise. */
+                uint64_t codeOut;
+                uint64_t codeGone;
+                int codeBits;
+                /** A fish turns; nothing else ever changes its look side. */
+                bool turns;
+                bool lookLeft;
+                bool alive;
+                /** The weight while in play; only an output's changes (when it fills up). */
+                int weight;
+                bool output;
+                int capacityBits;
+                /** The width of the part's whole field, and where in the key it starts. */
+                int bits;
+                int offset;
         };
         /** What a key holds of one model, whether the room's or the lean round's. */
         struct ModelView {
@@ -136,11 +136,11 @@ class Solver {
         };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
-            uint64_t hash;
-            /** The state of the same key already stored when it was made, else NONE. */
-            uint32_t known;
-            uint8_t symbol;
-            bool solved;
+                uint64_t hash;
+                /** The state of the same key already stored when it was made, else NONE. */
+                uint32_t known;
+                uint8_t symbol;
+                bool solved;
         };
         /** A room to expand states in, with what it needs to do so; the first is the searched room. */
         struct Worker {
@@ -219,7 +219,9 @@ class Solver {
         uint32_t insert(const uint8_t *key, uint64_t hash, bool *added);
         /** Grows the table so that more states can be added and it stays at most three quarters full. */
         void reserve(size_t more);
-        enum { JUDGE_CUT, JUDGE_OPEN, JUDGE_SOLVED };
+        enum { JUDGE_CUT,
+            JUDGE_OPEN,
+            JUDGE_SOLVED };
         /**
          * A settled room: JUDGE_CUT when a fish died or a goal can no longer
          * be met, JUDGE_SOLVED when it is solved (as Room::isSolved), else JUDGE_OPEN.

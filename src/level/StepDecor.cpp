@@ -43,7 +43,7 @@ void StepDecor::drawOnScreen(const View * /*view*/, SDL_Surface *screen)
     SDL_Color big = {162, 244, 255, 255};
     SDL_Color small = {255, 197, 102, 255};
     SDL_Surface *text = steps->renderTextOutlined(TextTool::toText(m_counter->getStepCount()),
-            m_counter->isPowerful() ? big : small, 1);
+        m_counter->isPowerful() ? big : small, 1);
     SDL_Rect rect;
     rect.x = static_cast<Sint16>(screen->w - text->w);
     rect.y = 10;

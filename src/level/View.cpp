@@ -52,7 +52,7 @@ V2 View::getFieldPos(const V2 &screenPos) const
     // Integer division truncates toward zero, so a point less than a cell
     // left of or above the room still names column or row 0.
     return V2((screenPos.getX() - m_screenShift.getX()) / CELL,
-              (screenPos.getY() - m_screenShift.getY()) / CELL);
+        (screenPos.getY() - m_screenShift.getY()) / CELL);
 }
 
 void View::playSound(const std::string &name, int volume)

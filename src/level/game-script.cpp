@@ -39,7 +39,7 @@ int script_game_setRoomWaves(lua_State *L)
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
         script->view()->setWaves(static_cast<float>(amplitude), static_cast<float>(period),
-                static_cast<float>(speed));
+            static_cast<float>(speed));
         return 0;
     });
 }
@@ -55,7 +55,7 @@ int script_game_addModel(lua_State *L)
     luaGuard(L, [&]() {
         std::string kindText = kind.str();
         std::unique_ptr<Cube> model(ModelFactory::createModel(kindText, V2(x, y),
-                shape.str()));
+            shape.str()));
         std::unique_ptr<Unit> unit(ModelFactory::createUnit(kindText));
         index = script->addModel(model.release(), unit.release());
         return 0;
@@ -169,10 +169,10 @@ int script_model_addAnim(lua_State *L)
                 throw LogicException(InfoText("bad look direction").addValue("lookDir", lookDir));
             }
             model->getAnim()->addAnim(animName, model->getShape()->createImage(model->getWeight()),
-                    lookDir);
+                lookDir);
         } else {
             model->getAnim()->addImage(animName, Path::dataReadPath(picture.str()),
-                    lookDir);
+                lookDir);
         }
         return 0;
     });
@@ -461,7 +461,7 @@ int script_model_change_setExtraParams(lua_State *L)
             throw LogicException(InfoText("bad model weight").addValue("weight", weight));
         }
         model->change_setOutDir(static_cast<Dir::eDir>(outDir), outCapacity,
-                static_cast<Cube::eWeight>(weight));
+            static_cast<Cube::eWeight>(weight));
         model->change_restore();
         model->getAnim()->setState(std::string(anim, animSize));
         return 0;

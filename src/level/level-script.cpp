@@ -46,8 +46,8 @@ int script_level_action_move(lua_State *L)
     return luaGuard(L, [&]() {
         if (symbol.size != 1) {
             InfoText info = InfoText("bad symbol length")
-                    .addValue("length", static_cast<long long>(symbol.size))
-                    .addValue("symbol", symbol.str());
+                                .addValue("length", static_cast<long long>(symbol.size))
+                                .addValue("symbol", symbol.str());
             LOG_WARNING(info);
             throw ScriptException(info);
         }

@@ -9,12 +9,13 @@ const int KEY_QUIT = 1;
 
 }
 
-DemoInput::DemoInput(GameState *state) : GameInput(state)
+DemoInput::DemoInput(GameState *state)
+    : GameInput(state)
 {
     registerKey(KeyStroke(SDLK_SPACE, KMOD_NONE), KEY_QUIT, "quit");
 }
 
-void DemoInput::mouseEvent(const MouseStroke &/*stroke*/)
+void DemoInput::mouseEvent(const MouseStroke & /*stroke*/)
 {
     quitState();
 }

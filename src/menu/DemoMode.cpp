@@ -35,7 +35,7 @@ int script_demo_display(lua_State *L)
 
 DemoMode::DemoMode(const Path &demoscript)
     : m_demoPath(demoscript), m_display(nullptr), m_buffer(nullptr),
-    m_oldLimitY(SubTitleAgent::instance()->getLimitY())
+      m_oldLimitY(SubTitleAgent::instance()->getLimitY())
 {
     registerFunc("demo_display", script_demo_display);
     takeHandler(new DemoInput(this));

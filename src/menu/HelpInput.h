@@ -10,10 +10,11 @@ class HelpInput : public StateInput {
     protected:
         virtual void enableHelp() { quitState(); }
         virtual void enableMenu() { quitState(); }
-        virtual void specStroke(const KeyStroke &/*stroke*/) { quitState(); }
+        virtual void specStroke(const KeyStroke & /*stroke*/) { quitState(); }
     public:
-        explicit HelpInput(GameState *state) : StateInput(state) {}
-        virtual void mouseEvent(const MouseStroke &/*stroke*/) { quitState(); }
+        explicit HelpInput(GameState *state)
+            : StateInput(state) {}
+        virtual void mouseEvent(const MouseStroke & /*stroke*/) { quitState(); }
 };
 
 #endif

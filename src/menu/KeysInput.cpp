@@ -2,7 +2,8 @@
 
 #include "menu/MenuKeys.h"
 
-KeysInput::KeysInput(MenuKeys *keys) : StateInput(keys), m_keys(keys)
+KeysInput::KeysInput(MenuKeys *keys)
+    : StateInput(keys), m_keys(keys)
 {
 }
 

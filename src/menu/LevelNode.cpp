@@ -7,9 +7,9 @@
 #include <cassert>
 
 LevelNode::LevelNode(const std::string &codename, const Path &datafile, const V2 &loc,
-        const std::string &poster)
+    const std::string &poster)
     : m_codename(codename), m_poster(poster), m_datafile(datafile), m_loc(loc),
-    m_state(STATE_FAR), m_depth(1), m_bestMoves(-1)
+      m_state(STATE_FAR), m_depth(1), m_bestMoves(-1)
 {
 }
 

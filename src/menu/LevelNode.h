@@ -39,7 +39,7 @@ class LevelNode : public NoCopy {
         void collectOpenInto(t_children &list);
     public:
         LevelNode(const std::string &codename, const Path &datafile, const V2 &loc,
-                const std::string &poster = "");
+            const std::string &poster = "");
         virtual ~LevelNode();
 
         /** Solving opens the children still below open. */

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-MenuHelp::MenuHelp(const std::string &label) : m_para(nullptr)
+MenuHelp::MenuHelp(const std::string &label)
+    : m_para(nullptr)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
@@ -39,7 +40,6 @@ GameState *MenuHelp::createMapState()
     return new MenuHelp("help_map");
 }
 
-
 void MenuHelp::ownInitState()
 {
     ownResumeState();
@@ -53,7 +53,7 @@ void MenuHelp::ownResumeState()
     int h = options->getInt("screen_height", 0) - 2 * margin;
     const SDL_Color white = {255, 255, 255, 255};
     std::unique_ptr<WiPara> fitted = WiPara::fitting(m_text, Path::dataReadPath("font/font_menu.ttf"),
-            14, 8, w, h, white);
+        14, 8, w, h, white);
     deregisterDrawable(m_para);
     delete m_para;
     m_para = fitted.release();

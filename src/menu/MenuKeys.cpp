@@ -125,7 +125,8 @@ bool MenuKeys::captureKey(const KeyStroke &stroke)
     const SDLKey key = static_cast<SDLKey>(stroke.getKey());
     const std::string label = KeyMap::keyLabel(key);
     const std::string holder = stroke.getMod() != KMOD_NONE
-        ? "reserved" : KeyMap::current().conflictOf(action, key);
+        ? "reserved"
+        : KeyMap::current().conflictOf(action, key);
     if (holder == "reserved") {
         m_message = m_labels->getFormatted("keys_reserved", {"", label});
         return false;
@@ -152,7 +153,7 @@ void MenuKeys::restoreDefault()
         const std::string holder = KeyMap::current().conflictOf(action, key);
         if (!holder.empty()) {
             m_message = m_labels->getFormatted("keys_taken",
-                    {"", KeyMap::keyLabel(key), actionLabel(holder)});
+                {"", KeyMap::keyLabel(key), actionLabel(holder)});
             return;
         }
     }
@@ -182,7 +183,7 @@ void MenuKeys::mouseButton(const MouseStroke &stroke)
 }
 
 void MenuKeys::drawLine(SDL_Surface *screen, const std::string &text, int y,
-        const SDL_Color &color) const
+    const SDL_Color &color) const
 {
     if (text.empty()) {
         return;
@@ -210,7 +211,7 @@ void MenuKeys::drawOn(SDL_Surface *screen)
         // The picked row is marked by its arrows as well as by its colour.
         const bool picked = i == m_selected;
         drawLine(screen, picked ? "> " + rowText(i) + " <" : rowText(i), y,
-                picked ? yellow : white);
+            picked ? yellow : white);
         y += rowHeight();
     }
     const std::string status = m_message.empty() ? m_labels->getLabel("keys_usage") : m_message;

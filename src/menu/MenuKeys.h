@@ -38,7 +38,7 @@ class MenuKeys : public GameState, public Drawable {
         std::string rowText(int index) const;
         std::string actionLabel(const std::string &action) const;
         void drawLine(SDL_Surface *screen, const std::string &text, int y,
-                const SDL_Color &color) const;
+            const SDL_Color &color) const;
     protected:
         virtual void ownInitState();
         virtual void ownUpdateState() {}

@@ -42,7 +42,7 @@ class ChoiceBox : public RadioBox {
         std::string m_default;
     public:
         ChoiceBox(const std::string &param, const std::string &value,
-                const std::string &defaultValue, const Path &picture)
+            const std::string &defaultValue, const Path &picture)
             : RadioBox(param, value, picture), m_default(defaultValue) {}
         bool isChosen() const override
         {
@@ -68,13 +68,13 @@ HBox *createRow(const std::string &picture, IWidget *control, const std::string 
 
 /** A row of radio boxes for the values of one parameter, each with its picture. */
 HBox *createChoice(const std::string &picture, const std::string &param,
-        const std::string &defaultValue,
-        const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
+    const std::string &defaultValue,
+    const std::vector<std::pair<std::string, std::string>> &choices, const std::string &tip)
 {
     std::unique_ptr<HBox> boxes(new HBox());
     for (const std::pair<std::string, std::string> &choice : choices) {
         boxes->addWidget(new ChoiceBox(param, choice.first, defaultValue,
-                    Path::dataReadPath(choice.second)));
+            Path::dataReadPath(choice.second)));
     }
 
     return createRow(picture, boxes.release(), tip);
@@ -108,7 +108,7 @@ void MenuOptions::prepareMenu()
     std::unique_ptr<VBox> menu = buildMenu(false, &bar);
     OptionAgent *options = OptionAgent::instance();
     if (menu->getW() > options->getInt("screen_width", 0)
-            || menu->getH() > options->getInt("screen_height", 0)) {
+        || menu->getH() > options->getInt("screen_height", 0)) {
         menu = buildMenu(true, &bar);
     }
     // Where even the compact menu is too large, it is shrunk to fit.
@@ -118,9 +118,9 @@ void MenuOptions::prepareMenu()
     const int margin = 2;
     double scale = 1.0;
     if (screenW > 2 * margin && screenH > 2 * margin && menu->getW() > 0 && menu->getH() > 0
-            && (menu->getW() > screenW || menu->getH() > screenH)) {
+        && (menu->getW() > screenW || menu->getH() > screenH)) {
         scale = std::min(static_cast<double>(screenW - 2 * margin) / menu->getW(),
-                static_cast<double>(screenH - 2 * margin) / menu->getH());
+            static_cast<double>(screenH - 2 * margin) / menu->getH());
     }
     delete m_menu;
     m_menu = menu.release();
@@ -136,30 +136,30 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     // smallest rooms (240x180).
     const int unitW = compact ? 1 : 2;
     std::unique_ptr<HBox> sound(createRow("images/menu/volume_sound.png",
-                new Slider("volume_sound", 0, 100, unitW), labels.getLabel("menu_sound")));
+        new Slider("volume_sound", 0, 100, unitW), labels.getLabel("menu_sound")));
     std::unique_ptr<HBox> music(createRow("images/menu/volume_music.png",
-                new Slider("volume_music", 0, 100, unitW), labels.getLabel("menu_music")));
+        new Slider("volume_music", 0, 100, unitW), labels.getLabel("menu_music")));
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
-                new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
-                labels.getLabel("menu_lang")));
+        new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
+        labels.getLabel("menu_lang")));
     // Reduced motion beside the speech and the subtitle size beside the
     // subtitles: the menu keeps its height. The compact menu of a small room
     // has no width for them: they are chosen in the menu over the world map.
     std::unique_ptr<HBox> speech(createRow("images/menu/speech.png",
-                new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
-                labels.getLabel("menu_speech")));
+        new SelectLang("speech", Path::dataReadPath("script/select_speech.lua")),
+        labels.getLabel("menu_speech")));
     std::unique_ptr<HBox> motion(createChoice("images/menu/motion.png",
-                "reduced_motion", "0",
-                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
-                labels.getLabel("menu_motion")));
+        "reduced_motion", "0",
+        {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+        labels.getLabel("menu_motion")));
     std::unique_ptr<HBox> size(createChoice("images/menu/subtitle_size.png",
-                "subtitle_size", "normal",
-                {{"normal", "images/menu/subtitle_size/normal.png"},
-                 {"large", "images/menu/subtitle_size/large.png"}},
-                labels.getLabel("menu_subtitle_size")));
+        "subtitle_size", "normal",
+        {{"normal", "images/menu/subtitle_size/normal.png"},
+            {"large", "images/menu/subtitle_size/large.png"}},
+        labels.getLabel("menu_subtitle_size")));
     std::unique_ptr<HBox> subtitles(createChoice("images/menu/subtitle.png", "subtitles", "1",
-                {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
-                labels.getLabel("menu_subtitles")));
+        {{"1", "images/menu/subtitles/yes.png"}, {"0", "images/menu/subtitles/no.png"}},
+        labels.getLabel("menu_subtitles")));
     if (!compact) {
         std::unique_ptr<HBox> speechRow(new HBox());
         speechRow->addWidget(speech.release());
@@ -249,7 +249,7 @@ V2 MenuOptions::toMenu(const V2 &screenLoc) const
         return screenLoc;
     }
     return V2(static_cast<int>((screenLoc.getX() - m_origin.getX()) / m_scale),
-            static_cast<int>((screenLoc.getY() - m_origin.getY()) / m_scale));
+        static_cast<int>((screenLoc.getY() - m_origin.getY()) / m_scale));
 }
 
 V2 MenuOptions::toScreen(const V2 &menuLoc) const
@@ -258,7 +258,7 @@ V2 MenuOptions::toScreen(const V2 &menuLoc) const
         return menuLoc;
     }
     return V2(m_origin.getX() + static_cast<int>(menuLoc.getX() * m_scale),
-            m_origin.getY() + static_cast<int>(menuLoc.getY() * m_scale));
+        m_origin.getY() + static_cast<int>(menuLoc.getY() * m_scale));
 }
 
 void MenuOptions::ownUpdateState()

@@ -35,7 +35,8 @@ int openPhase(int cycles)
 
 }
 
-NodeDrawer::NodeDrawer() : m_pack(new ResImagePack(true)), m_font(nullptr), m_screen(nullptr)
+NodeDrawer::NodeDrawer()
+    : m_pack(new ResImagePack(true)), m_font(nullptr), m_screen(nullptr)
 {
     try {
         m_pack->addImage("solved", Path::dataReadPath("images/menu/n0.png"));
@@ -74,9 +75,8 @@ void NodeDrawer::drawNode(const LevelNode *node)
     switch (node->getState()) {
         case LevelNode::STATE_OPEN:
             // With reduced motion the ring stays at its fullest instead of pulsing.
-            drawCentred(m_pack->getRes("open", OptionAgent::readBool("reduced_motion", false)
-                        ? OPEN_STILL_PHASE : openPhase(TimerAgent::instance()->getCycles())),
-                    node->getLoc());
+            drawCentred(m_pack->getRes("open", OptionAgent::readBool("reduced_motion", false) ? OPEN_STILL_PHASE : openPhase(TimerAgent::instance()->getCycles())),
+                node->getLoc());
             break;
         case LevelNode::STATE_SOLVED:
             drawCentred(m_pack->getRes("solved", 0), node->getLoc());
@@ -85,7 +85,7 @@ void NodeDrawer::drawNode(const LevelNode *node)
             break;
         default:
             LOG_WARNING(InfoText("don't know how to draw node")
-                    .addValue("state", static_cast<int>(node->getState())));
+                            .addValue("state", static_cast<int>(node->getState())));
             break;
     }
 }
@@ -98,8 +98,8 @@ void NodeDrawer::drawEdge(const LevelNode *start, const LevelNode *end)
     V2 to = end->getLoc();
     for (const int *shift : shifts) {
         aalineColor(m_screen,
-                toSint16(from.getX() + shift[0]), toSint16(from.getY() + shift[1]),
-                toSint16(to.getX() + shift[0]), toSint16(to.getY() + shift[1]), yellow);
+            toSint16(from.getX() + shift[0]), toSint16(from.getY() + shift[1]),
+            toSint16(to.getX() + shift[0]), toSint16(to.getY() + shift[1]), yellow);
     }
 }
 
@@ -108,12 +108,12 @@ void NodeDrawer::drawSelect(const V2 &loc)
     SDL_Surface *solved = m_pack->getRes("solved", 0);
     int radius = std::max(solved->w, solved->h) / 2 + 1;
     filledCircleColor(m_screen, toSint16(loc.getX()), toSint16(loc.getY()),
-            toSint16(radius), 0xffc61880);
+        toSint16(radius), 0xffc61880);
     // A square frame besides the glow: the selection must not be told by
     // colour alone, and no node is square.
     for (int side = radius + 1; side <= radius + 2; ++side) {
         rectangleColor(m_screen, toSint16(loc.getX() - side), toSint16(loc.getY() - side),
-                toSint16(loc.getX() + side), toSint16(loc.getY() + side), 0xffffffff);
+            toSint16(loc.getX() + side), toSint16(loc.getY() + side), 0xffffffff);
     }
 }
 

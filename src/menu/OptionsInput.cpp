@@ -2,7 +2,8 @@
 
 #include "menu/MenuOptions.h"
 
-OptionsInput::OptionsInput(MenuOptions *menu) : StateInput(menu), m_menu(menu)
+OptionsInput::OptionsInput(MenuOptions *menu)
+    : StateInput(menu), m_menu(menu)
 {
 }
 

@@ -4,7 +4,8 @@
 
 #include "gengine/MouseStroke.h"
 
-PedoInput::PedoInput(Pedometer *pedometer) : GameInput(pedometer), m_pedometer(pedometer)
+PedoInput::PedoInput(Pedometer *pedometer)
+    : GameInput(pedometer), m_pedometer(pedometer)
 {
 }
 

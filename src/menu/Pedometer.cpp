@@ -22,7 +22,7 @@
 namespace {
 
 struct SurfaceFree {
-    void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+        void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
 };
 typedef std::unique_ptr<SDL_Surface, SurfaceFree> t_surfacePtr;
 
@@ -30,19 +30,19 @@ typedef std::unique_ptr<SDL_Surface, SurfaceFree> t_surfacePtr;
 
 Pedometer::Pedometer(LevelStatus *status, Level *level)
     : m_levelStatus(status), m_level(nullptr), m_bg(nullptr), m_rack(nullptr),
-    m_numbers(nullptr), m_maskRun(0), m_maskReplay(0), m_maskCancel(0),
-    m_activeMask(LayeredPicture::MASK_NO), m_phase(0)
+      m_numbers(nullptr), m_maskRun(0), m_maskReplay(0), m_maskCancel(0),
+      m_activeMask(LayeredPicture::MASK_NO), m_phase(0)
 {
     m_solution = m_levelStatus->readSolvedMoves();
     // Built into guards first: the destructor does not run when a load fails.
     struct Parts {
-        std::unique_ptr<LayeredPicture> rack;
-        t_surfacePtr numbers;
+            std::unique_ptr<LayeredPicture> rack;
+            t_surfacePtr numbers;
     } parts;
     parts.rack.reset(new LayeredPicture(
-                Path::dataReadPath("images/menu/pedometer.png"), V2(193, 141),
-                Path::dataReadPath("images/menu/pedometer_lower.png"),
-                Path::dataReadPath("images/menu/pedometer_mask.png")));
+        Path::dataReadPath("images/menu/pedometer.png"), V2(193, 141),
+        Path::dataReadPath("images/menu/pedometer_lower.png"),
+        Path::dataReadPath("images/menu/pedometer_mask.png")));
     parts.numbers.reset(ResImagePack::loadImage(Path::dataReadPath("images/menu/numbers.png")));
     m_level = level;
     try {
@@ -82,7 +82,7 @@ void Pedometer::prepareBg()
         drawer.setScreen(surface.get());
         const DescFinder *desc = m_level->getDescFinder();
         drawer.drawSelected(desc ? desc->findLevelName(m_level->getCodename())
-                : m_level->getCodename());
+                                 : m_level->getCodename());
     }
     SolverDrawer solver(m_levelStatus);
     solver.setShift(V2((surface->w - solver.getW()) / 2, surface->h - 150));
@@ -119,7 +119,7 @@ void Pedometer::watchCursor()
 {
     m_activeMask = m_rack->getMaskAtWorld(getInput()->getMouseLoc());
     if (m_activeMask == m_maskRun || m_activeMask == m_maskReplay
-            || m_activeMask == m_maskCancel) {
+        || m_activeMask == m_maskCancel) {
         m_rack->setActiveMask(m_activeMask);
     } else {
         m_rack->setNoActive();

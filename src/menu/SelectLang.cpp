@@ -31,7 +31,7 @@ class FlagBox : public RadioBox {
         const SelectLang *m_select;
     public:
         FlagBox(const SelectLang *select, const std::string &param, const std::string &value,
-                const Path &picture)
+            const Path &picture)
             : RadioBox(param, value, picture), m_select(select) {}
         bool isChosen() const override { return m_select->chosenValue() == getValue(); }
 };
@@ -64,7 +64,7 @@ void SelectLang::addFlag(const std::string &value, const std::string &picture)
 {
     if (!m_row) {
         throw LogicException(InfoText("flags are added only while the script runs")
-                .addValue("value", value));
+                                 .addValue("value", value));
     }
     std::unique_ptr<RadioBox> flag(new FlagBox(this, m_param, value, Path::dataReadPath(picture)));
     flag->setTip(value);

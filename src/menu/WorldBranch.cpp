@@ -32,7 +32,7 @@ int script_worldmap_addDesc(lua_State *L)
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
         branch->addDesc(std::string(codename, codenameSize), std::string(lang, langSize),
-                std::string(levelName, nameSize), std::string(desc, descSize));
+            std::string(levelName, nameSize), std::string(desc, descSize));
         return 0;
     });
 }
@@ -50,8 +50,8 @@ int script_branch_addNode(lua_State *L)
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
         branch->addNode(std::string(parent, parentSize), std::string(codename, codenameSize),
-                std::string(datafile, datafileSize), V2(x, y), hidden,
-                std::string(poster, posterSize));
+            std::string(datafile, datafileSize), V2(x, y), hidden,
+            std::string(poster, posterSize));
         return 0;
     });
 }
@@ -65,7 +65,7 @@ int script_branch_setEnding(lua_State *L)
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
         branch->setEnding(std::string(codename, codenameSize),
-                std::string(datafile, datafileSize), std::string(poster, posterSize));
+            std::string(datafile, datafileSize), std::string(poster, posterSize));
         return 0;
     });
 }
@@ -79,14 +79,15 @@ int script_node_bestSolution(lua_State *L)
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
         branch->bestSolution(std::string(codename, codenameSize), moves,
-                std::string(author, authorSize));
+            std::string(author, authorSize));
         return 0;
     });
 }
 
 }
 
-WorldBranch::WorldBranch() : m_root(nullptr), m_ending(nullptr), m_outPack(nullptr)
+WorldBranch::WorldBranch()
+    : m_root(nullptr), m_ending(nullptr), m_outPack(nullptr)
 {
     registerFunc("worldmap_addDesc", script_worldmap_addDesc);
     registerFunc("branch_addNode", script_branch_addNode);
@@ -121,7 +122,7 @@ LevelNode *WorldBranch::parseMap(const Path &file, LevelNode **ending, ResDialog
     if (m_ending) {
         if (!ending) {
             throw LogicException(InfoText("cannot export ending node")
-                    .addValue("ending", m_ending->getCodename()));
+                                     .addValue("ending", m_ending->getCodename()));
         }
         delete *ending;
         *ending = m_ending;
@@ -136,20 +137,20 @@ LevelNode *WorldBranch::parseMap(const Path &file, LevelNode **ending, ResDialog
 }
 
 void WorldBranch::addDesc(const std::string &codename, const std::string &lang,
-        const std::string &levelName, const std::string &desc)
+    const std::string &levelName, const std::string &desc)
 {
     if (!m_outPack) {
         throw LogicException(InfoText("cannot export level description")
-                .addValue("codename", codename));
+                                 .addValue("codename", codename));
     }
     m_outPack->addRes(codename, new LevelDesc(lang, levelName, desc));
 }
 
 void WorldBranch::addNode(const std::string &parent, const std::string &codename,
-        const std::string &datafile, const V2 &loc, bool hidden, const std::string &poster)
+    const std::string &datafile, const V2 &loc, bool hidden, const std::string &poster)
 {
     std::unique_ptr<LevelNode> node(new LevelNode(codename, Path::dataReadPath(datafile),
-                loc, poster));
+        loc, poster));
     if (isSolved(codename, node->getDatafile())) {
         node->setState(LevelNode::STATE_SOLVED);
     } else {
@@ -163,37 +164,37 @@ void WorldBranch::takeNode(const std::string &parent, LevelNode *node)
 {
     // Solutions, saved games and best counts are kept by code name.
     if ((m_root && m_root->findNamed(node->getCodename()))
-            || (m_ending && m_ending->getCodename() == node->getCodename())) {
+        || (m_ending && m_ending->getCodename() == node->getCodename())) {
         throw LogicException(InfoText("level code name is used twice")
-                .addValue("codename", node->getCodename()));
+                                 .addValue("codename", node->getCodename()));
     }
     if (parent.empty()) {
         if (m_root) {
             throw LogicException(InfoText("there is a one root node already")
-                    .addValue("root", m_root->getCodename())
-                    .addValue("new_node", node->getCodename()));
+                                     .addValue("root", m_root->getCodename())
+                                     .addValue("new_node", node->getCodename()));
         }
         m_root = node;
         return;
     }
     if (!m_root) {
         LOG_WARNING(InfoText("root node should have empty parent")
-                .addValue("parent", parent)
-                .addValue("new_node", node->getCodename()));
+                        .addValue("parent", parent)
+                        .addValue("new_node", node->getCodename()));
         m_root = node;
         return;
     }
     LevelNode *parentNode = m_root->findNamed(parent);
     if (!parentNode) {
         throw LogicException(InfoText("there is no such parent node")
-                .addValue("parent", parent)
-                .addValue("new_node", node->getCodename()));
+                                 .addValue("parent", parent)
+                                 .addValue("new_node", node->getCodename()));
     }
     parentNode->addAdjacent(node);
 }
 
 void WorldBranch::setEnding(const std::string &codename, const std::string &datafile,
-        const std::string &poster)
+    const std::string &poster)
 {
     if (m_root && m_root->findNamed(codename)) {
         throw LogicException(InfoText("level code name is used twice").addValue("codename", codename));
@@ -202,7 +203,8 @@ void WorldBranch::setEnding(const std::string &codename, const std::string &data
     m_ending = nullptr;
     m_ending = new LevelNode(codename, Path::dataReadPath(datafile), V2(-1, -1), poster);
     m_ending->setState(isSolved(codename, m_ending->getDatafile())
-            ? LevelNode::STATE_SOLVED : LevelNode::STATE_OPEN);
+            ? LevelNode::STATE_SOLVED
+            : LevelNode::STATE_OPEN);
     m_ending->setDepth(-1);
 }
 
@@ -211,9 +213,9 @@ void WorldBranch::bestSolution(const std::string &codename, int moves, const std
     LevelNode *node = m_root ? m_root->findNamed(codename) : nullptr;
     if (!node) {
         throw LogicException(InfoText("there is no such node")
-                .addValue("codename", codename)
-                .addValue("moves", moves)
-                .addValue("author", author));
+                                 .addValue("codename", codename)
+                                 .addValue("moves", moves)
+                                 .addValue("author", author));
     }
     node->bestSolution(moves, author);
 }

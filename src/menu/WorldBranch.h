@@ -35,12 +35,12 @@ class WorldBranch : public Scripter {
         LevelNode *parseMap(const Path &file, LevelNode **ending, ResDialogPack *pack);
 
         void addDesc(const std::string &codename, const std::string &lang,
-                const std::string &levelName, const std::string &desc);
+            const std::string &levelName, const std::string &desc);
         void addNode(const std::string &parent, const std::string &codename,
-                const std::string &datafile, const V2 &loc, bool hidden,
-                const std::string &poster);
+            const std::string &datafile, const V2 &loc, bool hidden,
+            const std::string &poster);
         void setEnding(const std::string &codename, const std::string &datafile,
-                const std::string &poster);
+            const std::string &poster);
         void bestSolution(const std::string &codename, int moves, const std::string &author);
 
         /** "solved/" + codename + ".lua" exists among the data files and its moves solve the level. */

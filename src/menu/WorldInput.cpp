@@ -14,7 +14,8 @@ enum {
 
 }
 
-WorldInput::WorldInput(WorldMap *world) : GameInput(world), m_world(world)
+WorldInput::WorldInput(WorldMap *world)
+    : GameInput(world), m_world(world)
 {
     registerKey(KeyStroke(SDLK_TAB, KMOD_NONE), KEY_NEXT, "select next level");
     registerKey(KeyStroke(SDLK_RETURN, KMOD_NONE), KEY_RUN, "run selected");

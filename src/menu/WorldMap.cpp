@@ -35,13 +35,13 @@ const int NOTICE_FRAMES = 50;
 
 WorldMap::WorldMap()
     : m_lastMouse(-1, -1), m_startNode(nullptr), m_ending(nullptr), m_selected(nullptr),
-    m_drawer(nullptr), m_descPack(nullptr), m_levelStatus(nullptr), m_bg(nullptr),
-    m_activeMask(LayeredPicture::MASK_NO), m_notice(nullptr)
+      m_drawer(nullptr), m_descPack(nullptr), m_levelStatus(nullptr), m_bg(nullptr),
+      m_activeMask(LayeredPicture::MASK_NO), m_notice(nullptr)
 {
     std::unique_ptr<LayeredPicture> bg(new LayeredPicture(
-                Path::dataReadPath("images/menu/map.png"), V2(0, 0),
-                Path::dataReadPath("images/menu/map_lower.png"),
-                Path::dataReadPath("images/menu/map_mask.png")));
+        Path::dataReadPath("images/menu/map.png"), V2(0, 0),
+        Path::dataReadPath("images/menu/map_lower.png"),
+        Path::dataReadPath("images/menu/map_mask.png")));
     int right = bg->getW() - 1;
     int bottom = bg->getH() - 1;
     m_maskIntro = bg->getMaskAt(V2(0, 0));
@@ -78,7 +78,7 @@ void WorldMap::initMap(const Path &file)
     LevelNode *root = branch.parseMap(file, &m_ending, m_descPack);
     if (!root) {
         throw LogicException(InfoText("cannot create world map")
-                .addValue("file", file.getNative()));
+                                 .addValue("file", file.getNative()));
     }
     delete m_startNode;
     m_startNode = root;
@@ -98,7 +98,7 @@ LevelNode *WorldMap::noteLevelRun()
     if (m_levelStatus->isComplete() && m_selected) {
         m_selected->setState(LevelNode::STATE_SOLVED);
         if (m_ending && m_ending != m_selected && m_selected->getChildren().empty()
-                && m_startNode && m_startNode->areAllSolved()) {
+            && m_startNode && m_startNode->areAllSolved()) {
             next = m_ending;
         }
     }
@@ -162,7 +162,7 @@ void WorldMap::watchCursor()
     }
     m_activeMask = m_bg->getMaskAtWorld(mouse);
     if (m_activeMask == m_maskIntro || m_activeMask == m_maskExit
-            || m_activeMask == m_maskCredits || m_activeMask == m_maskOptions) {
+        || m_activeMask == m_maskCredits || m_activeMask == m_maskOptions) {
         m_bg->setActiveMask(m_activeMask);
     } else {
         m_bg->setNoActive();
@@ -202,7 +202,7 @@ void WorldMap::runNode(LevelNode *node)
     std::unique_ptr<Level> level(node->createLevel());
     level->fillDesc(this);
     m_levelStatus->prepareRun(node->getCodename(), node->getPoster(),
-            node->getBestMoves(), node->getBestAuthor());
+        node->getBestMoves(), node->getBestAuthor());
     // A solution file of a node that is not solved did not solve it.
     m_levelStatus->setStoredValid(node->getState() == LevelNode::STATE_SOLVED);
     level->fillStatus(m_levelStatus);

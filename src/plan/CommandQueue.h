@@ -20,7 +20,8 @@ class CommandQueue : public NoCopy {
         Command *m_running;
         bool m_runningRemoved;
     public:
-        CommandQueue() : m_count(0), m_running(nullptr), m_runningRemoved(false) {}
+        CommandQueue()
+            : m_count(0), m_running(nullptr), m_runningRemoved(false) {}
         virtual ~CommandQueue();
 
         /** Appends; the queue takes ownership. */

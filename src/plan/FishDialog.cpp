@@ -3,7 +3,7 @@
 #include "plan/SubTitleAgent.h"
 
 FishDialog::FishDialog(const std::string &lang, const std::string &soundfile,
-        const std::string &subtitle, const std::string &fontName)
+    const std::string &subtitle, const std::string &fontName)
     : Dialog(lang, soundfile, subtitle), m_fontName(fontName)
 {
 }

@@ -11,7 +11,7 @@ class FishDialog : public Dialog {
         std::string m_fontName;
     public:
         FishDialog(const std::string &lang, const std::string &soundfile,
-                const std::string &subtitle, const std::string &fontName);
+            const std::string &subtitle, const std::string &fontName);
 
         /** Throws ResourceException when the colour name is unknown. */
         virtual void runSubtitle(const std::vector<std::string> &args) const;

@@ -16,7 +16,8 @@ class GameInput : public StateInput {
         virtual void enableHelp();
         virtual void enableMenu();
     public:
-        explicit GameInput(GameState *state) : StateInput(state) {}
+        explicit GameInput(GameState *state)
+            : StateInput(state) {}
 
         /** Installs what F1 pushes (the help screen). */
         static void setHelpMaker(t_stateMaker maker) { ms_helpMaker = maker; }

@@ -28,7 +28,7 @@ StateManager *GameState::manager() const
 {
     if (!m_manager) {
         throw LogicException(InfoText("game state is not found in stack")
-                .addValue("state", getName()));
+                                 .addValue("state", getName()));
     }
     return m_manager;
 }
@@ -80,7 +80,7 @@ void GameState::updateState()
 {
     if (!m_active) {
         throw LogicException(InfoText("update - state is not active")
-                .addValue("name", getName()));
+                                 .addValue("name", getName()));
     }
     ownUpdateState();
 }
@@ -89,7 +89,7 @@ void GameState::pauseState()
 {
     if (!m_active) {
         throw LogicException(InfoText("pause - state is not active")
-                .addValue("name", getName()));
+                                 .addValue("name", getName()));
     }
     ownPauseState();
     m_onBg = false;
@@ -100,7 +100,7 @@ void GameState::resumeState()
 {
     if (m_active) {
         throw LogicException(InfoText("resume - state is already active")
-                .addValue("name", getName()));
+                                 .addValue("name", getName()));
     }
     m_active = true;
     ownResumeState();
@@ -111,7 +111,7 @@ void GameState::cleanState()
     LOG_DEBUG(InfoText("cleanState").addValue("name", getName()));
     if (!m_active) {
         throw LogicException(InfoText("clean - state is not active")
-                .addValue("name", getName()));
+                                 .addValue("name", getName()));
     }
     ownCleanState();
     removeHandlers();

@@ -123,7 +123,7 @@ int script_model_talk(lua_State *L)
     Planner *owner = planner(L);
     return luaGuard(L, [&]() {
         owner->dialogs()->actorTalk(toInt(actor), name, toInt(volume), toInt(loops),
-                dialogFlag);
+            dialogFlag);
         return 0;
     });
 }
@@ -158,9 +158,11 @@ int script_sound_stopMusic(lua_State *L)
 int script_options_getParam(lua_State *L)
 {
     const char *name = luaL_checkstring(L, 1);
-    return luaGuardText(L, [&]() {
-        luaResultText() = OptionAgent::instance()->getParam(name);
-    }, true);
+    return luaGuardText(
+        L, [&]() {
+            luaResultText() = OptionAgent::instance()->getParam(name);
+        },
+        true);
 }
 
 }

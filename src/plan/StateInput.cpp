@@ -20,7 +20,8 @@ enum {
 
 StateInput::t_stateMaker StateInput::ms_consoleMaker = nullptr;
 
-StateInput::StateInput(GameState *state) : m_state(state)
+StateInput::StateInput(GameState *state)
+    : m_state(state)
 {
     registerKey(KeyStroke(SDLK_ESCAPE, KMOD_NONE), KEY_QUIT, "quit");
     registerKey(KeyStroke(SDLK_BACKQUOTE, KMOD_NONE), KEY_CONSOLE, "debug console");
@@ -48,7 +49,7 @@ const StateInput::KeyDesc *StateInput::findKey(const KeyStroke &stroke) const
         return &it->second;
     }
     if (m_actions.empty() || stroke.getMod() != KMOD_NONE
-            || stroke.getKey() <= SDLK_UNKNOWN || stroke.getKey() >= SDLK_LAST) {
+        || stroke.getKey() <= SDLK_UNKNOWN || stroke.getKey() >= SDLK_LAST) {
         return nullptr;
     }
     const std::string action = KeyMap::current().actionOf(static_cast<SDLKey>(stroke.getKey()));
@@ -125,8 +126,7 @@ void StateInput::pushMade(t_stateMaker maker, const char *what)
     } catch (const BaseException &e) {
         // A screen that cannot be built (a broken script, a missing picture)
         // is not worth ending the game for: the state below goes on.
-        LOG_WARNING(InfoText("state is not available").addValue("state", what)
-                .addValue("reason", e.info().text()));
+        LOG_WARNING(InfoText("state is not available").addValue("state", what).addValue("reason", e.info().text()));
         return;
     }
     m_state->pushState(made);

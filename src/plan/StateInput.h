@@ -26,8 +26,8 @@ class StateInput : public InputHandler {
         typedef GameState *(*t_stateMaker)();
     private:
         struct KeyDesc {
-            int index;
-            std::string desc;
+                int index;
+                std::string desc;
         };
         typedef std::map<KeyStroke, KeyDesc> t_keys;
         typedef std::map<std::string, KeyDesc> t_actions;
@@ -54,7 +54,7 @@ class StateInput : public InputHandler {
         virtual void enableHelp() {}
         virtual void enableMenu() {}
         virtual void enableSubtitles();
-        virtual void specStroke(const KeyStroke &/*stroke*/) {}
+        virtual void specStroke(const KeyStroke & /*stroke*/) {}
         virtual void specKey(int keyIndex);
     public:
         explicit StateInput(GameState *state);

@@ -20,7 +20,7 @@ StateManager::t_states::iterator StateManager::findState(GameState *who)
     t_states::iterator it = std::find(m_states.begin(), m_states.end(), who);
     if (it == m_states.end()) {
         throw LogicException(InfoText("game state is not found in stack")
-                .addValue("state", who ? who->getName() : "(null)"));
+                                 .addValue("state", who ? who->getName() : "(null)"));
     }
     return it;
 }

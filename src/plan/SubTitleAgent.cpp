@@ -116,7 +116,7 @@ void SubTitleAgent::drawOn(SDL_Surface *screen)
 }
 
 void SubTitleAgent::addFont(const std::string &name, const SDL_Color &color,
-        const std::string &marker)
+    const std::string &marker)
 {
     m_colors->addRes(name, new SDL_Color(color));
     if (marker.empty()) {
@@ -153,7 +153,7 @@ std::string SubTitleAgent::nextLine(const std::string &text, const SDL_Color &co
 
 void SubTitleAgent::cutLine(std::string &line)
 {
-    for (std::string::size_type i = line.size(); i-- > 0; ) {
+    for (std::string::size_type i = line.size(); i-- > 0;) {
         if (line[i] != ' ') {
             continue;
         }
@@ -194,7 +194,7 @@ void SubTitleAgent::newShortSubtitle(const std::string &text, const SDL_Color &c
     int startY = lowestY();
     int bonusTime = (m_limitY - 130 - startY) / 2;
     Title *title = new Title(startY, size.finalHeight, bonusTime, m_limitY, text,
-            currentFont(), color);
+        currentFont(), color);
     shiftFinalAll(size.space);
     m_titles.push_back(title);
 }

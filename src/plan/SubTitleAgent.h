@@ -37,9 +37,9 @@ class SubTitleAgent : public BaseAgent, public Drawable {
 
         /** The distances of one size of lines, from the bottom of the screen. */
         struct Metrics {
-            int startY;
-            int finalHeight;
-            int space;
+                int startY;
+                int finalHeight;
+                int space;
         };
         bool isLarge() const;
         Metrics metrics() const;
@@ -63,7 +63,7 @@ class SubTitleAgent : public BaseAgent, public Drawable {
 
         /** Stores the colour, and the marker that starts its texts, under the name. */
         void addFont(const std::string &name, const SDL_Color &color,
-                const std::string &marker = "");
+            const std::string &marker = "");
         /** Shows the text; throws ResourceException for an unknown colour name. */
         void newSubtitle(const std::string &text, const std::string &colorName);
         void killTalks();

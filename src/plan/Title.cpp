@@ -36,7 +36,7 @@ Sint16 toSint16(int value)
 }
 
 Title::Title(int startY, int finalHeight, int bonusTime, int limitHeight,
-        const std::string &text, const Font *font, const SDL_Color &color)
+    const std::string &text, const Font *font, const SDL_Color &color)
     : m_content(text), m_font(font), m_surface(nullptr)
 {
     m_screenW = screenSize("screen_width");

@@ -30,7 +30,7 @@ class Title : public Drawable {
         SDL_Surface *m_surface;
     public:
         Title(int startY, int finalHeight, int bonusTime, int limitHeight,
-                const std::string &text, const Font *font, const SDL_Color &color);
+            const std::string &text, const Font *font, const SDL_Color &color);
         virtual ~Title();
 
         virtual void drawOn(SDL_Surface *screen);

@@ -11,7 +11,8 @@ class HBox : public WiBox {
         int m_totalW;
         int m_maxH;
     public:
-        HBox() : m_totalW(0), m_maxH(0) {}
+        HBox()
+            : m_totalW(0), m_maxH(0) {}
         virtual void addWidget(IWidget *widget);
         virtual void setShift(const V2 &shift);
         virtual int getW() const { return m_totalW; }

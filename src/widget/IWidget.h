@@ -20,15 +20,16 @@ class IWidget : public Drawable {
         V2 m_shift;
         std::string m_tip;
 
-        virtual void ownMouseButton(const MouseStroke &/*stroke*/) {}
+        virtual void ownMouseButton(const MouseStroke & /*stroke*/) {}
         /** The widget's area as a rectangle, clamped to SDL's coordinate range. */
         SDL_Rect getArea() const;
     public:
-        IWidget() : m_shift(0, 0) {}
+        IWidget()
+            : m_shift(0, 0) {}
         virtual ~IWidget() {}
         virtual void drawOn(SDL_Surface *screen) = 0;
         /** The tip for the mouse at loc, which lies inside the widget. */
-        virtual std::string getTip(const V2 &/*loc*/) const { return m_tip; }
+        virtual std::string getTip(const V2 & /*loc*/) const { return m_tip; }
         virtual int getW() const = 0;
         virtual int getH() const = 0;
         virtual void setShift(const V2 &shift) { m_shift = shift; }

@@ -48,6 +48,6 @@ void Slider::ownMouseButton(const MouseStroke &stroke)
 {
     if (stroke.isLeft()) {
         OptionAgent::instance()->storeParam(m_param,
-                static_cast<long long>(valueAt(stroke.getLoc().getX() - m_shift.getX())));
+            static_cast<long long>(valueAt(stroke.getLoc().getX() - m_shift.getX())));
     }
 }

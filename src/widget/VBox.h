@@ -15,7 +15,8 @@ class VBox : public WiBox {
 
         int offsetOf(const IWidget *widget) const;
     public:
-        VBox() : m_maxW(0), m_totalH(0), m_centered(false) {}
+        VBox()
+            : m_maxW(0), m_totalH(0), m_centered(false) {}
         virtual void addWidget(IWidget *widget);
         virtual void setShift(const V2 &shift);
         virtual int getW() const { return m_maxW; }

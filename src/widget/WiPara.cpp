@@ -12,7 +12,7 @@ WiPara::WiPara(const std::string &text, const Font &font, const SDL_Color &color
 }
 
 std::unique_ptr<WiPara> WiPara::fitting(const std::string &text, const Path &fontFile,
-        int largest, int smallest, int maxW, int maxH, const SDL_Color &color)
+    int largest, int smallest, int maxW, int maxH, const SDL_Color &color)
 {
     std::unique_ptr<WiPara> para;
     for (int size = largest; size >= smallest || !para; --size) {

@@ -24,7 +24,7 @@ class WiPara : public VBox {
          * does. Font and rendering errors pass to the caller.
          */
         static std::unique_ptr<WiPara> fitting(const std::string &text, const Path &fontFile,
-                int largest, int smallest, int maxW, int maxH, const SDL_Color &color);
+            int largest, int smallest, int maxW, int maxH, const SDL_Color &color);
 };
 
 #endif

@@ -2,7 +2,8 @@
 
 #include "gengine/ResImagePack.h"
 
-WiPicture::WiPicture(const Path &file) : m_surface(ResImagePack::loadImage(file))
+WiPicture::WiPicture(const Path &file)
+    : m_surface(ResImagePack::loadImage(file))
 {
 }
 

@@ -14,7 +14,8 @@ class WiPicture : public IWidget {
         /** Loads the file; loading errors pass to the caller. */
         explicit WiPicture(const Path &file);
         /** Takes ownership of the surface. */
-        explicit WiPicture(SDL_Surface *surface) : m_surface(surface) {}
+        explicit WiPicture(SDL_Surface *surface)
+            : m_surface(surface) {}
         virtual ~WiPicture();
         virtual void drawOn(SDL_Surface *screen);
         virtual int getW() const { return m_surface->w; }

@@ -10,7 +10,8 @@ class WiSpace : public IWidget {
         int m_w;
         int m_h;
     public:
-        WiSpace(int width, int height) : m_w(width), m_h(height) {}
+        WiSpace(int width, int height)
+            : m_w(width), m_h(height) {}
         virtual void drawOn(SDL_Surface * /*screen*/) {}
         virtual int getW() const { return m_w; }
         virtual int getH() const { return m_h; }

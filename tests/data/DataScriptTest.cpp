@@ -62,20 +62,20 @@ std::pair<int, int> pngSize(const std::string &path)
 }
 
 struct DialogEntry {
-    std::string lang, sound, font, text;
+        std::string lang, sound, font, text;
 };
 
 /** Everything the scripts of one run asked for. */
 struct Record {
-    std::map<std::string, std::map<std::string, std::string>> labels;  // name -> lang -> text
-    std::vector<std::pair<std::string, std::string>> flags;            // value, picture
-    std::map<std::string, std::vector<DialogEntry>> dialogs;
-    std::set<std::string> fonts;
-    std::vector<int> plan;
-    std::vector<std::string> displayed;
-    std::vector<std::string> music;
-    std::vector<std::pair<int, std::string>> talks;
-    std::vector<std::string> errors;
+        std::map<std::string, std::map<std::string, std::string>> labels; // name -> lang -> text
+        std::vector<std::pair<std::string, std::string>> flags;           // value, picture
+        std::map<std::string, std::vector<DialogEntry>> dialogs;
+        std::set<std::string> fonts;
+        std::vector<int> plan;
+        std::vector<std::string> displayed;
+        std::vector<std::string> music;
+        std::vector<std::pair<int, std::string>> talks;
+        std::vector<std::string> errors;
 };
 
 Record *g_record = nullptr;
@@ -236,8 +236,16 @@ std::vector<std::string> listDir(const std::string &dir)
 std::set<std::string> labelsUsedInSources()
 {
     std::set<std::string> used = {
-        "help", "menu_sound", "menu_music", "menu_lang", "menu_speech", "menu_subtitles", "menu_back",
-        "solver_better", "solver_equals", "solver_worse",
+        "help",
+        "menu_sound",
+        "menu_music",
+        "menu_lang",
+        "menu_speech",
+        "menu_subtitles",
+        "menu_back",
+        "solver_better",
+        "solver_equals",
+        "solver_worse",
     };
     // The keys page labels every action of the key map by its name.
     for (const KeyMap::Action &action : KeyMap::actions()) {
@@ -277,7 +285,6 @@ Record readFlags(const std::string &file)
     return record;
 }
 
-
 /** What a demo shows and says, in order: "CYCLE picture" and "CYCLE
     actor:line", each at the cycle of its plan on which it starts (the
     first picture, shown while the script runs, at cycle 0). The stand-in
@@ -299,7 +306,7 @@ std::vector<std::string> demoTimeline(const std::string &file)
         }
         for (; spoken < record.talks.size(); ++spoken) {
             events.push_back(std::to_string(cycle) + " " + std::to_string(record.talks[spoken].first) + ":"
-                             + record.talks[spoken].second);
+                + record.talks[spoken].second);
         }
     };
     note(0);
@@ -317,7 +324,7 @@ std::vector<std::string> demoTimeline(const std::string &file)
     return events;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataScriptTest, FlagListsOfferPicturesOfOneSizeAndDistinctValues)
 {
@@ -379,7 +386,7 @@ TEST(DataScriptTest, HelpTextFitsTheDisplay)
         for (const auto &byLang : record.labels[name]) {
             // As the screen shows it: with the default keys in place.
             helps.push_back(std::make_pair(std::string(name) + " " + byLang.first,
-                        KeyMap::current().withKeys(byLang.second)));
+                KeyMap::current().withKeys(byLang.second)));
         }
     }
     for (const auto &byLang : helps) {
@@ -458,22 +465,10 @@ TEST(DataScriptTest, DemosPlanToTheirEndWithWhatTheyDefine)
 TEST(DataScriptTest, DemosKeepTheirSlidesAndTiming)
 {
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"script/share/demo_intro.lua", {
-            "0 images/demo/intro_1.png", "11 0:intro-tide", "13 1:intro-sea", "21 images/demo/intro_2.png",
-            "28 0:intro-small", "30 1:intro-big", "38 images/demo/intro_3.png", "45 0:intro-head",
-            "47 1:intro-under", "55 images/demo/intro_4.png", "62 0:intro-out", "64 1:intro-together",
-            "82 end"}},
-        {"script/share/demo_ending.lua", {
-            "0 images/demo/ending_1.png", "11 0:ending-sea", "13 1:ending-pools",
-            "21 images/demo/ending_2.png", "28 0:ending-home", "30 1:ending-tide",
-            "93 images/demo/ending_credits_1.png", "145 images/demo/ending_credits_2.png",
-            "197 images/demo/ending_credits_3.png", "249 images/demo/ending_credits_4.png",
-            "301 images/demo/ending_credits_5.png", "353 images/demo/ending_credits_6.png", "405 end"}},
-        {"script/share/poster_first_steps.lua", {
-            "0 images/demo/poster_first_steps.png", "6 0:poster-first-steps", "19 end"}},
-        {"script/share/poster_steel_gate.lua", {
-            "0 images/demo/poster_steel_gate.png", "6 1:poster-steel-big", "8 0:poster-steel-small",
-            "21 end"}},
+        {"script/share/demo_intro.lua", {"0 images/demo/intro_1.png", "11 0:intro-tide", "13 1:intro-sea", "21 images/demo/intro_2.png", "28 0:intro-small", "30 1:intro-big", "38 images/demo/intro_3.png", "45 0:intro-head", "47 1:intro-under", "55 images/demo/intro_4.png", "62 0:intro-out", "64 1:intro-together", "82 end"}},
+        {"script/share/demo_ending.lua", {"0 images/demo/ending_1.png", "11 0:ending-sea", "13 1:ending-pools", "21 images/demo/ending_2.png", "28 0:ending-home", "30 1:ending-tide", "93 images/demo/ending_credits_1.png", "145 images/demo/ending_credits_2.png", "197 images/demo/ending_credits_3.png", "249 images/demo/ending_credits_4.png", "301 images/demo/ending_credits_5.png", "353 images/demo/ending_credits_6.png", "405 end"}},
+        {"script/share/poster_first_steps.lua", {"0 images/demo/poster_first_steps.png", "6 0:poster-first-steps", "19 end"}},
+        {"script/share/poster_steel_gate.lua", {"0 images/demo/poster_steel_gate.png", "6 1:poster-steel-big", "8 0:poster-steel-small", "21 end"}},
     };
     for (const auto &demo : expected) {
         EXPECT_EQ(demo.second, demoTimeline(demo.first)) << demo.first;

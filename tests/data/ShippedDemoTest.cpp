@@ -67,7 +67,7 @@ TEST_P(ShippedDemoTest, PlaysToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDemoTest,
-        testing::Values("script/share/demo_intro.lua", "script/share/poster_first_steps.lua",
-                        "script/share/poster_steel_gate.lua"));
+    testing::Values("script/share/demo_intro.lua", "script/share/poster_first_steps.lua",
+        "script/share/poster_steel_gate.lua"));
 
-}  // namespace
+} // namespace

@@ -100,7 +100,12 @@ TEST(WavyPicture, WithoutAmplitudeDrawsLikeAPicture)
 TEST(WavyPicture, ShiftsRowsAndFillsTheUncoveredStripWithItsOwnPixels)
 {
     const float quarter = static_cast<float>(3.14159265358979323846 / 2);
-    struct Case { float amplitude; float speed; int cycles; std::vector<int> shown; };
+    struct Case {
+            float amplitude;
+            float speed;
+            int cycles;
+            std::vector<int> shown;
+    };
     const Case cases[] = {
         // sin 0 = 0, plus 0.5, truncated: no shift
         {2, 0, 0, {-1, 0, 1, 2, 3, 4, 5, -1}},
@@ -194,7 +199,11 @@ TEST(LayeredPicture, MaskDrawingIsClippedAtTheScreenEdge)
 TEST(LayeredPicture, MaskLookupIsRelativeToThePicture)
 {
     std::unique_ptr<LayeredPicture> picture(makeLayered(V2(10, 20)));
-    struct Case { V2 loc; Uint32 local; Uint32 world; };
+    struct Case {
+            V2 loc;
+            Uint32 local;
+            Uint32 world;
+    };
     const Case cases[] = {
         {V2(0, 0), MASK_A, LayeredPicture::MASK_NO},
         {V2(2, 1), MASK_B, LayeredPicture::MASK_NO},
@@ -219,18 +228,20 @@ TEST(LayeredPicture, LayersOfDifferentSizesAreRefused)
     std::string mask = writePicture(dir, "mask.bmp", 10, 11);
     try {
         LayeredPicture picture(Path::nativePath(upper), V2(0, 0),
-                Path::nativePath(lower), Path::nativePath(mask));
+            Path::nativePath(lower), Path::nativePath(mask));
         ADD_FAILURE() << "no exception";
     } catch (const ResourceException &e) {
         EXPECT_EQ("lowerLayer and colorMask have different proportions; lowerLayer='" + lower
-                + "'; colorMask='" + mask + "'", e.info().text());
+                + "'; colorMask='" + mask + "'",
+            e.info().text());
     }
     std::string sameMask = writePicture(dir, "mask2.bmp", 10, 10);
     LayeredPicture picture(Path::nativePath(upper), V2(0, 0),
-            Path::nativePath(lower), Path::nativePath(sameMask));
+        Path::nativePath(lower), Path::nativePath(sameMask));
     EXPECT_EQ(LayeredPicture::MASK_NO, picture.getActiveMask());
     EXPECT_THROW(LayeredPicture(Path::nativePath(upper), V2(0, 0),
-            Path::nativePath(lower), Path::nativePath(dir.file("missing.png"))), ImgException);
+                     Path::nativePath(lower), Path::nativePath(dir.file("missing.png"))),
+        ImgException);
 }
 
 TEST(WavyPicture, WithReducedMotionItDrawsWithoutItsWaves)

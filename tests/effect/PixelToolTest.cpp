@@ -11,7 +11,11 @@ using namespace fixture;
 
 TEST(PixelTool, PacksAndUnpacksEveryDepth)
 {
-    struct Case { Uint8 bpp; Uint32 value; Uint8 bytes[4]; };
+    struct Case {
+            Uint8 bpp;
+            Uint32 value;
+            Uint8 bytes[4];
+    };
     const Uint32 one = 1;
     const bool little = *reinterpret_cast<const Uint8 *>(&one) == 1;
     const Case cases[] = {
@@ -19,8 +23,7 @@ TEST(PixelTool, PacksAndUnpacksEveryDepth)
         {2, 0x1234, {Uint8(little ? 0x34 : 0x12), Uint8(little ? 0x12 : 0x34), 0, 0}},
         // three bytes are always stored lowest byte first
         {3, 0x123456, {0x56, 0x34, 0x12, 0}},
-        {4, 0x89abcdef, {Uint8(little ? 0xef : 0x89), Uint8(little ? 0xcd : 0xab),
-                         Uint8(little ? 0xab : 0xcd), Uint8(little ? 0x89 : 0xef)}},
+        {4, 0x89abcdef, {Uint8(little ? 0xef : 0x89), Uint8(little ? 0xcd : 0xab), Uint8(little ? 0xab : 0xcd), Uint8(little ? 0x89 : 0xef)}},
     };
     for (const Case &c : cases) {
         Uint8 buffer[6] = {0xee, 0xee, 0xee, 0xee, 0xee, 0xee};

@@ -11,14 +11,14 @@
 namespace fixture {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+        void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
 };
 typedef std::unique_ptr<SDL_Surface, SurfaceDeleter> SurfacePtr;
 
 inline SurfacePtr makeRgba(int w, int h)
 {
     return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-            0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000));
+        0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000));
 }
 
 inline SurfacePtr makeRgb565(int w, int h)

@@ -10,7 +10,12 @@ using namespace fixture;
 TEST(SurfaceTool, EmptySurfaceTakesTheModelsFormatAndMissingSizes)
 {
     SurfacePtr model = makeRgb565(7, 3);
-    struct Case { int w; int h; int expectedW; int expectedH; };
+    struct Case {
+            int w;
+            int h;
+            int expectedW;
+            int expectedH;
+    };
     const Case cases[] = {{0, 5, 7, 5}, {4, 0, 4, 3}, {0, 0, 7, 3}, {2, 9, 2, 9}};
     for (const Case &c : cases) {
         SurfacePtr empty(SurfaceTool::createEmpty(model.get(), c.w, c.h));

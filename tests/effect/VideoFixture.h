@@ -49,7 +49,7 @@ class TempDir {
 
 /** Writes a picture file of the size, every pixel of one colour; returns its name. */
 inline std::string writePicture(const TempDir &dir, const std::string &name, int w, int h,
-        Uint8 r = 10, Uint8 g = 20, Uint8 b = 30)
+    Uint8 r = 10, Uint8 g = 20, Uint8 b = 30)
 {
     SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
     SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, r, g, b));

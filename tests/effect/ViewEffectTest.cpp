@@ -44,7 +44,11 @@ SurfacePtr makeNumberedModel(int w, int h)
 
 TEST(ViewEffect, NamesAndVisibilityOfAFreshEffect)
 {
-    struct Case { std::unique_ptr<ViewEffect> effect; const char *name; bool invisible; };
+    struct Case {
+            std::unique_ptr<ViewEffect> effect;
+            const char *name;
+            bool invisible;
+    };
     Case cases[] = {
         {std::unique_ptr<ViewEffect>(new EffectNone()), "none", false},
         {std::unique_ptr<ViewEffect>(new EffectMirror()), "mirror", false},
@@ -167,7 +171,10 @@ TEST(EffectMirror, ReflectsTheScreenLeftOfTheModelInItsGlass)
 
 TEST(EffectMirror, GlassWhoseReflectionLeavesTheScreenIsDrawnAsTheModel)
 {
-    struct Case { int x; int y; };
+    struct Case {
+            int x;
+            int y;
+    };
     // x = 2: columns 4 and 5 reflect screen columns 1 and 0, columns 6 and 7
     // would reflect -1 and -2. Also a mirror hanging over the top, the left
     // and the bottom edge of the screen.
@@ -233,7 +240,10 @@ TEST(EffectDisintegrate, ShowsOnlyOpaquePixelsWhoseRandomByteIsBelowTheCountdown
     Random::init();
     SurfacePtr model = makeNumberedModel(16, 16);
     setColor(model.get(), 3, 4, rgba(7, 7, 7, 254));
-    struct Case { int updates; int threshold; };
+    struct Case {
+            int updates;
+            int threshold;
+    };
     const Case cases[] = {{0, 400}, {5, 250}, {9, 130}, {13, 10}};
     for (const Case &c : cases) {
         SurfacePtr screen = disintegrated(c.updates, model.get());
@@ -345,7 +355,7 @@ TEST(EffectZx, NarrowStripesUseTheRightCorners)
     const Uint32 colour3 = mapped(screen.get(), TOP_RIGHT);
     const Uint32 colour4 = mapped(screen.get(), BOTTOM_RIGHT);
     const Uint32 expected[12] = {colour3, colour3, colour3, colour4, colour4, colour4,
-                                 colour3, colour3, colour3, colour3, colour4, colour4};
+        colour3, colour3, colour3, colour3, colour4, colour4};
     for (int y = 0; y < 12; ++y) {
         EXPECT_EQ(expected[y], rawAt(screen.get(), 0, y)) << y;
     }

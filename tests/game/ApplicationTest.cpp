@@ -43,9 +43,9 @@ using xserver::xdotool;
 namespace {
 
 struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
+        int status;
+        std::string out;
+        std::string err;
 };
 
 /** The build folder: from the environment, else from where this test runs. */
@@ -79,7 +79,7 @@ std::string binary()
  * to files in dir.
  */
 pid_t startProgram(const TempDir &dir, const std::vector<std::string> &args,
-                   const std::vector<std::string> &env = {})
+    const std::vector<std::string> &env = {})
 {
     const std::string out = dir.file("stdout.txt");
     const std::string err = dir.file("stderr.txt");
@@ -124,7 +124,7 @@ ProgramRun finishProgram(const TempDir &dir, pid_t pid)
 }
 
 ProgramRun runProgram(const TempDir &dir, const std::vector<std::string> &args,
-                      const std::vector<std::string> &env = {})
+    const std::vector<std::string> &env = {})
 {
     return finishProgram(dir, startProgram(dir, args, env));
 }
@@ -204,25 +204,28 @@ TEST(ProgramCommandLine, ConfigListsEveryDocumentedParameter)
     EXPECT_EQ(0, run.status);
     std::string keys;
     for (const char *name : {"joy_escape", "joy_redo", "joy_restart", "joy_switch", "joy_undo",
-                "key_big_down", "key_big_left", "key_big_right", "key_big_up", "key_down",
-                "key_help", "key_hint", "key_left", "key_load", "key_options", "key_redo",
-                "key_restart", "key_right", "key_save", "key_small_down", "key_small_left",
-                "key_small_right", "key_small_up", "key_steps", "key_subtitles", "key_switch",
-                "key_undo", "key_up"}) {
+             "key_big_down", "key_big_left", "key_big_right", "key_big_up", "key_down",
+             "key_help", "key_hint", "key_left", "key_load", "key_options", "key_redo",
+             "key_restart", "key_right", "key_save", "key_small_down", "key_small_left",
+             "key_small_right", "key_small_up", "key_steps", "key_subtitles", "key_switch",
+             "key_undo", "key_up"}) {
         keys += std::string(name) + "=''\n";
     }
     EXPECT_EQ("cache_images=''\nfullscreen=''\n" + keys + "lang='cs'\nloglevel='6'\n"
-              "reduced_motion=''\nscale=''\nshow_steps=''\n"
-              "sound=''\nsound_frequency=''\nspeech='de'\nsubtitle_size=''\nsubtitles=''\n"
-              "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\n"
-              "worldmap=''\n\n",
-              run.out);
+                                                          "reduced_motion=''\nscale=''\nshow_steps=''\n"
+                                                          "sound=''\nsound_frequency=''\nspeech='de'\nsubtitle_size=''\nsubtitles=''\n"
+                                                          "systemdir=''\nuserdir='./.tidepool'\nvolume_music=''\nvolume_sound=''\nwarn_stuck=''\n"
+                                                          "worldmap=''\n\n",
+        run.out);
 }
 
 TEST(ProgramCommandLine, LocalesWithoutALanguageLeaveTheDefaultLanguage)
 {
     TempDir dir;
-    struct Case { const char *locale; const char *lang; };
+    struct Case {
+            const char *locale;
+            const char *lang;
+    };
     const Case cases[] = {{"C", "lang=''"}, {"C.UTF-8", "lang=''"}, {"POSIX", "lang=''"}};
     for (const Case &c : cases) {
         ProgramRun run = runProgram(dir, {"-c"}, {std::string("LC_ALL=") + c.locale});
@@ -234,7 +237,10 @@ TEST(ProgramCommandLine, LocalesWithoutALanguageLeaveTheDefaultLanguage)
 TEST(ProgramCommandLine, BadArgumentsEndStartUpWithAnErrorStatus)
 {
     TempDir dir;
-    struct Case { const char *arg; std::string logged; };
+    struct Case {
+            const char *arg;
+            std::string logged;
+    };
     const Case cases[] = {
         {"lang=", "ERROR unknown option; arg='lang='; use='" + binary() + " --help'\n"},
         {"timeinterval=50", "ERROR unknown option; name='timeinterval'\n"},
@@ -255,21 +261,20 @@ TEST(ProgramStartUp, MissingInitScriptIsAnError)
     ProgramRun run = runProgram(dir, {"systemdir=" + dir.file("nodata")});
     EXPECT_EQ(1, run.status);
     EXPECT_EQ(0u, run.err.find("src/game/main:")) << run.err;
-    EXPECT_TRUE(contains(run.err, "ERROR init file not found; path='" +
-                                      dir.file("nodata/script/init.lua") + "'; systemdir='" +
-                                      dir.file("nodata") + "'; userdir='./.tidepool'; "
-                                      "hint='try command line option \"systemdir=path/to/data\"'\n"))
+    EXPECT_TRUE(contains(run.err, "ERROR init file not found; path='" + dir.file("nodata/script/init.lua") + "'; systemdir='" + dir.file("nodata") + "'; userdir='./.tidepool'; "
+                                                                                                                                                     "hint='try command line option \"systemdir=path/to/data\"'\n"))
         << run.err;
 }
 
 /** The positions of the lines in text; fails for a missing line. */
 std::vector<std::string::size_type> positions(const std::string &text,
-                                              const std::vector<std::string> &lines)
+    const std::vector<std::string> &lines)
 {
     std::vector<std::string::size_type> found;
     for (const std::string &line : lines) {
         std::string::size_type pos = text.find(line);
-        EXPECT_NE(std::string::npos, pos) << line << "\n" << text;
+        EXPECT_NE(std::string::npos, pos) << line << "\n"
+                                          << text;
         found.push_back(pos);
     }
     return found;
@@ -286,10 +291,10 @@ TEST(ProgramStartUp, InitScriptThatQuitsEndsNormallyAfterAnOrderlyShutdown)
     // Debug lines start with the command line's loglevel, after the script
     // and option agents have started.
     const std::vector<std::string> started = {"30video", "40sound", "50timer", "60input",
-                                              "70subtitle", "80game"};
+        "70subtitle", "80game"};
     const std::vector<std::string> stopped = {"80game", "70subtitle", "60input", "50timer",
-                                              "40sound", "30video", "20option", "15script",
-                                              "10messager"};
+        "40sound", "30video", "20option", "15script",
+        "10messager"};
     std::vector<std::string> lines;
     for (const std::string &name : started) {
         lines.push_back("DEBUG init; name='" + name + "'\n");
@@ -323,7 +328,7 @@ TEST(ProgramStartUp, AFailingAudioDriverOnlyWarnsAndTheGameRunsSilent)
     writeWorldMapFiles(dir.file("data"));
     dir.write("data/script/init.lua", "sendMsg('App', 'quit')\n");
     ProgramRun run = runProgram(dir, {"systemdir=data", "loglevel=7"},
-                                {"SDL_AUDIODRIVER=no_such_driver"});
+        {"SDL_AUDIODRIVER=no_such_driver"});
     EXPECT_EQ(0, run.status) << run.err;
     // The mixer's failure is logged by the start-up sequence ...
     const std::string::size_type warning = run.err.find("WARNING Mix_OpenAudio; Mix='");
@@ -334,7 +339,7 @@ TEST(ProgramStartUp, AFailingAudioDriverOnlyWarnsAndTheGameRunsSilent)
     std::vector<std::string::size_type> found = positions(run.err, {"init; name='30video'"});
     found.push_back(warning);
     for (const char *line : {"init; name='40sound'", "init; name='50timer'",
-                             "shutdown; name='40sound'"}) {
+             "shutdown; name='40sound'"}) {
         found.push_back(run.err.find(line, warning));
     }
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << run.err;
@@ -350,7 +355,6 @@ TEST(ProgramStartUp, FailingInitScriptIsAnErrorButStillShutsDown)
         << run.err;
     EXPECT_TRUE(contains(run.err, "DEBUG shutdown; name='10messager'")) << run.err;
 }
-
 
 TEST(ProgramStartUp, ARunawayInitScriptIsAnErrorButStillShutsDown)
 {
@@ -397,7 +401,7 @@ TEST(ProgramWindow, RunsInARealWindowTakesKeysAndQuitsInOrderOnTermination)
     writeWorldMapFiles(dir.file("data"));
     dir.write("data/script/init.lua", "setParam('caption', 'tidepool window test')\n");
     pid_t pid = startProgram(dir, {"systemdir=data", "loglevel=7"},
-                             {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"});
+        {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11"});
     // The world map, the first state, sets its own caption.
     std::string window = xdotool(display.name(), "search --sync --name 'Test map'", 20);
     window = window.substr(0, window.find('\n'));
@@ -406,12 +410,11 @@ TEST(ProgramWindow, RunsInARealWindowTakesKeysAndQuitsInOrderOnTermination)
         // The global key F11 stores the opposite of "fullscreen".
         xdotool(display.name(), "windowfocus " + window, 20);
         xdotool(display.name(), "key F11", 20);
-        for (int i = 0; i < 200 && !contains(dir.read(".tidepool/script/options.lua"),
-                                             "setParam(\"fullscreen\", \"1\")"); ++i) {
+        for (int i = 0; i < 200 && !contains(dir.read(".tidepool/script/options.lua"), "setParam(\"fullscreen\", \"1\")"); ++i) {
             usleep(50000);
         }
         EXPECT_TRUE(contains(dir.read(".tidepool/script/options.lua"),
-                             "setParam(\"fullscreen\", \"1\")"));
+            "setParam(\"fullscreen\", \"1\")"));
     }
     // The stop signal quits through the message bus, as closing the window does.
     kill(pid, SIGTERM);
@@ -433,13 +436,13 @@ class ApplicationTest : public testing::Test {
             writeMediaFiles(dir.file("data"));
             writeWorldMapFiles(dir.file("data"));
             dir.write("data/script/init.lua",
-                      "setParam('from_init', 'yes')\nsetParam('timeinterval', '5')\n");
+                "setParam('from_init', 'yes')\nsetParam('timeinterval', '5')\n");
         }
         /** Builds the application and runs its start-up with these arguments. */
         void start(const std::vector<std::string> &extra = {})
         {
             std::vector<std::string> args = {"tidepool", "systemdir=" + dir.file("data"),
-                                             "userdir=" + dir.file("user")};
+                "userdir=" + dir.file("user")};
             args.insert(args.end(), extra.begin(), extra.end());
             std::vector<const char *> argv;
             for (const std::string &arg : args) {
@@ -464,9 +467,15 @@ TEST_F(ApplicationTest, StartsWithTheInitScriptAndFollowsTheLogLevelParameter)
     EXPECT_EQ("yes", OptionAgent::instance()->getParam("from_init"));
     OptionAgent::instance()->setParam("loglevel", "4");
     EXPECT_EQ(4, getLogLevel());
-    struct Case { int from; const char *msg; int to; };
+    struct Case {
+            int from;
+            const char *msg;
+            int to;
+    };
     const Case cases[] = {
-        {6, "inc_loglevel", 7}, {7, "inc_loglevel", 7}, {4, "dec_loglevel", 3},
+        {6, "inc_loglevel", 7},
+        {7, "inc_loglevel", 7},
+        {4, "dec_loglevel", 3},
         {3, "dec_loglevel", 3},
     };
     for (const Case &c : cases) {
@@ -484,7 +493,8 @@ TEST_F(ApplicationTest, UnknownMessagesOnlyWarn)
         SimpleMsg("App", "jump").send();
         StringMsg("App", "shout", "x").send();
         StringMsg("App", "param_changed", "lang").send();
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     EXPECT_TRUE(contains(log, "src/game/Application:")) << log;
     EXPECT_TRUE(contains(log, "WARNING unknown msg; msg='App->jump'\n")) << log;
     EXPECT_TRUE(contains(log, "WARNING unknown msg; msg='App->shout(\"x\")'\n")) << log;
@@ -503,14 +513,18 @@ TEST_F(ApplicationTest, EveryAgentIsReadyAfterStartUp)
 {
     start();
     for (const char *name : {"10messager", "15script", "20option", "30video", "40sound",
-                             "50timer", "60input", "70subtitle", "80game"}) {
+             "50timer", "60input", "70subtitle", "80game"}) {
         EXPECT_NO_THROW(AgentPack::getAgent(name)) << name;
     }
 }
 
 TEST_F(ApplicationTest, SoundIsSilentWhenSwitchedOffOrWhenTheDeviceFails)
 {
-    struct Case { std::vector<std::string> args; const char *driver; bool silent; };
+    struct Case {
+            std::vector<std::string> args;
+            const char *driver;
+            bool silent;
+    };
     const Case cases[] = {
         {{}, "dummy", false},
         {{"sound=0"}, "dummy", true},
@@ -527,7 +541,8 @@ TEST_F(ApplicationTest, SoundIsSilentWhenSwitchedOffOrWhenTheDeviceFails)
         EXPECT_EQ(!c.silent, dynamic_cast<SDLSoundAgent *>(sound) != nullptr) << c.driver;
         // Only the failed device is worth a warning; switching sound off is not.
         EXPECT_EQ(std::string(c.driver) != "dummy" && c.args.empty(),
-                  contains(log, "WARNING Mix_OpenAudio")) << log;
+            contains(log, "WARNING Mix_OpenAudio"))
+            << log;
         // The volumes get their defaults either way.
         EXPECT_EQ(90, OptionAgent::instance()->getInt("volume_sound", 0));
         app->shutdown();
@@ -541,7 +556,8 @@ class FewFramesState : public GameState {
     public:
         int updates = 0;
         int limit;
-        explicit FewFramesState(int frames) : limit(frames) {}
+        explicit FewFramesState(int frames)
+            : limit(frames) {}
         virtual const char *getName() const { return "state_few_frames"; }
     protected:
         virtual void ownInitState() {}
@@ -580,11 +596,11 @@ TEST_F(ApplicationTest, PlaytimeIsStoredAtShutdown)
     EXPECT_TRUE(contains(config, "setParam(\"playtime\", \"1")) << config;
 }
 
-
 /** A first state that asks the program to stop, as a signal does, in its second frame. */
 class StoppingState : public FewFramesState {
     public:
-        StoppingState() : FewFramesState(1000) {}
+        StoppingState()
+            : FewFramesState(1000) {}
     protected:
         void ownUpdateState() override
         {
@@ -617,7 +633,7 @@ TEST_F(ApplicationTest, AStopSignalCutsAHangingStartUpScriptShort)
         kill(getpid(), SIGTERM);
     });
     const std::vector<std::string> args = {"tidepool", "systemdir=" + dir.file("data"),
-                                           "userdir=" + dir.file("user")};
+        "userdir=" + dir.file("user")};
     std::vector<const char *> argv;
     for (const std::string &arg : args) {
         argv.push_back(arg.c_str());

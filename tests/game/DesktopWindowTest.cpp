@@ -80,7 +80,7 @@ class DesktopWindow : public testing::Test {
                 GTEST_SKIP() << "needs Xvfb and xdotool";
             }
             server.reset(new xserver::VirtualDisplay(dir.file("xvfb.log"),
-                    std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H) + "x24"));
+                std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H) + "x24"));
             display = server->name();
             ASSERT_FALSE(display.empty()) << "Xvfb did not start";
         }
@@ -90,8 +90,7 @@ class DesktopWindow : public testing::Test {
             std::vector<std::string> argv = {std::string(getenv("TIDEPOOL_BINARY_DIR")) + "/src/game/tidepool",
                 std::string("systemdir=") + getenv("TIDEPOOL_SOURCE_DIR") + "/data", "userdir=user", "sound=0"};
             argv.insert(argv.end(), params.begin(), params.end());
-            if (!game.start(argv, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                        "LANG=C", "LC_ALL=C"}, dir.path(), dir.file("game.log"))) {
+            if (!game.start(argv, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANG=C", "LC_ALL=C"}, dir.path(), dir.file("game.log"))) {
                 return "";
             }
             std::string window = xdotool(display, "search --sync --name '^Tidepool$'", 20);
@@ -128,13 +127,13 @@ TEST_F(DesktopWindow, FullScreenKeepsTheDesktopAndFourThirdsAndClicksStillHit)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         shot = xserver::grabScreen(display);
     } while (!letterboxed(shot) && std::chrono::steady_clock::now() < end);
-    ASSERT_TRUE(letterboxed(shot)) << "screen " << shot.w << "x" << shot.h << "\n" << dir.read("game.log");
+    ASSERT_TRUE(letterboxed(shot)) << "screen " << shot.w << "x" << shot.h << "\n"
+                                   << dir.read("game.log");
     EXPECT_EQ("1920x1080", xserver::windowSize(display, window));
 
     // The first level's node lies at (320, 108) of the 640x480 map.
     // As a player clicks: the pointer rests on the node a moment first.
-    xdotool(display, "mousemove " + std::to_string(PICTURE_X + 320 * 2) + " "
-            + std::to_string(PICTURE_Y + 108 * 2) + " sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+    xdotool(display, "mousemove " + std::to_string(PICTURE_X + 320 * 2) + " " + std::to_string(PICTURE_Y + 108 * 2) + " sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
     std::string caption;
     end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (caption.find("First Steps") == std::string::npos && std::chrono::steady_clock::now() < end) {

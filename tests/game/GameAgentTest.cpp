@@ -48,8 +48,8 @@ TEST_F(GameAgentTest, BindsTheGlobalKeys)
     pressBound(SDLK_KP_PLUS, KMOD_NONE);
     EXPECT_EQ(std::vector<std::string>({"inc_loglevel", "dec_loglevel"}), m_app.got);
     EXPECT_THROW(InputAgent::instance()->getKeyBinder()->addStroke(
-                KeyStroke(SDLK_F11, KMOD_NONE), new SimpleMsg("App", "x")),
-            LogicException);
+                     KeyStroke(SDLK_F11, KMOD_NONE), new SimpleMsg("App", "x")),
+        LogicException);
 }
 
 TEST_F(GameAgentTest, ShutdownAddsTheSecondsOfThisRunToPlaytime)
@@ -62,7 +62,7 @@ TEST_F(GameAgentTest, ShutdownAddsTheSecondsOfThisRunToPlaytime)
     EXPECT_GE(playtime, static_cast<int>(100 + before));
     EXPECT_LE(playtime, static_cast<int>(100 + after));
     EXPECT_NE(std::string::npos,
-              userConfig().find("setParam(\"playtime\", \"" + std::to_string(playtime) + "\")"));
+        userConfig().find("setParam(\"playtime\", \"" + std::to_string(playtime) + "\")"));
     EXPECT_EQ(nullptr, m_game->getManager());
 }
 
@@ -97,7 +97,7 @@ class PlainState : public GameState {
 TEST_F(GameAgentTest, BackquoteOpensTheConsole)
 {
     std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-            m_dir + "/font/font_console.ttf");
+        m_dir + "/font/font_console.ttf");
     StateManager manager;
     PlainState *plain = new PlainState();
     manager.pushState(nullptr, plain);

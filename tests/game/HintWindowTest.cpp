@@ -71,15 +71,18 @@ class HintWindow : public testing::Test {
             const char *build = getenv("TIDEPOOL_BINARY_DIR");
             ASSERT_NE(nullptr, build);
             ASSERT_TRUE(m_game.start({std::string(build) + "/src/game/tidepool", "systemdir=" + data,
-                        "userdir=user", "warn_stuck=0"}, {"DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11",
-                        "SDL_AUDIODRIVER=dummy"}, m_dir.path(), m_dir.file("game.log")));
+                                         "userdir=user", "warn_stuck=0"},
+                {"DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11",
+                    "SDL_AUDIODRIVER=dummy"},
+                m_dir.path(), m_dir.file("game.log")));
             WallClock::time_point end = WallClock::now() + std::chrono::seconds(20);
             while (m_window.empty() && WallClock::now() < end && m_game.running()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
                 std::stringstream found(xdotool(m_display, "search --onlyvisible --name ."));
                 found >> m_window;
             }
-            ASSERT_FALSE(m_window.empty()) << "no game window:\n" << log();
+            ASSERT_FALSE(m_window.empty()) << "no game window:\n"
+                                           << log();
             // The map names the window once it is up.
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::string map = xdotool(m_display, "getwindowname " + m_window);
@@ -87,7 +90,8 @@ class HintWindow : public testing::Test {
             xdotool(m_display, "mousemove --window " + m_window + " 5 120");
             // Keys pressed before the map listens are lost: press again until the level is on.
             for (int attempt = 0; attempt < 5 && m_game.running()
-                    && xdotool(m_display, "getwindowname " + m_window) == map; ++attempt) {
+                 && xdotool(m_display, "getwindowname " + m_window) == map;
+                 ++attempt) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 xdotool(m_display, "key --window " + m_window + " Tab");
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -181,9 +185,9 @@ TEST_F(HintWindow, FramesGoOnWhileTheSearchRuns)
     testsupport::writeMediaFiles(data);
     testsupport::writeWorldMapFiles(data);
     m_dir.write("data/script/worldmap.lua",
-            "worldmap_addDesc('menu', 'en', 'Menu', 'Tide map')\n"
-            "worldmap_addDesc('wide', 'en', 'Wide level', 'Caves')\n"
-            "branch_addNode('', 'wide', 'levels/wide.lua', 10, 10, false)\n");
+        "worldmap_addDesc('menu', 'en', 'Menu', 'Tide map')\n"
+        "worldmap_addDesc('wide', 'en', 'Wide level', 'Caves')\n"
+        "branch_addNode('', 'wide', 'levels/wide.lua', 10, 10, false)\n");
     m_dir.write("data/script/level_lib.lua", readFile(std::string(source) + "/data/script/level_lib.lua"));
     m_dir.write("data/script/labels.lua", readFile(std::string(source) + "/data/script/labels.lua"));
     m_dir.write("data/levels/wide.lua", WIDE_LEVEL);

@@ -27,9 +27,18 @@ typedef std::chrono::steady_clock WallClock;
 
 typedef std::function<bool(uint32_t)> Colour;
 
-int red(uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
-int green(uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
-int blue(uint32_t p) { return static_cast<int>(p & 0xff); }
+int red(uint32_t p)
+{
+    return static_cast<int>((p >> 16) & 0xff);
+}
+int green(uint32_t p)
+{
+    return static_cast<int>((p >> 8) & 0xff);
+}
+int blue(uint32_t p)
+{
+    return static_cast<int>(p & 0xff);
+}
 
 /** The box {x, y, w, h} of the pixels of the colour (and unlike before, when given); w = 0 when none. */
 std::vector<int> boxOf(const xserver::Shot &shot, const Colour &colour, const xserver::Shot *before = nullptr)
@@ -76,13 +85,16 @@ double meanBrightness(const xserver::Shot &shot)
 }
 
 struct Case {
-    const char *codename;
-    const char *lang;
+        const char *codename;
+        const char *lang;
 };
 
 // The smallest shipped room (12x9 cells) and a room of 20x15 cells.
 const Case CASES[] = {
-    {"narrow_ways", "en"}, {"narrow_ways", "cs"}, {"heavy_rain", "en"}, {"heavy_rain", "cs"},
+    {"narrow_ways", "en"},
+    {"narrow_ways", "cs"},
+    {"heavy_rain", "en"},
+    {"heavy_rain", "cs"},
 };
 
 // In display pixels of the 320x240 window.
@@ -108,16 +120,19 @@ TEST(OverlayWindow, HelpOptionsAndConsoleLieInsideSmallAndLargeRooms)
         SCOPED_TRACE(which);
         const std::string user = std::string(c.codename) + "_" + c.lang;
         dir.write(user + "/script/one_room.lua",
-                "worldmap_addDesc('menu', '" + std::string(c.lang) + "', 'Map', 'Map')\n"
-                "branch_addNode('', '" + c.codename + "', 'levels/" + c.codename + ".lua', 320, 100, false)\n");
+            "worldmap_addDesc('menu', '" + std::string(c.lang) + "', 'Map', 'Map')\n"
+                                                                 "branch_addNode('', '"
+                + c.codename + "', 'levels/" + c.codename + ".lua', 320, 100, false)\n");
         xserver::Child game;
-        ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool", "systemdir=" + std::string(source)
-                    + "/data", "userdir=" + dir.file(user), "worldmap=script/one_room.lua",
-                    std::string("lang=") + c.lang}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
-                    "SDL_AUDIODRIVER=dummy"}, dir.path(), dir.file(user + ".log")));
+        ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool", "systemdir=" + std::string(source) + "/data", "userdir=" + dir.file(user), "worldmap=script/one_room.lua",
+                                   std::string("lang=") + c.lang},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                "SDL_AUDIODRIVER=dummy"},
+            dir.path(), dir.file(user + ".log")));
         std::string window = xdotool(display, "search --sync --name '^Map$'");
         window = window.substr(0, window.find('\n'));
-        ASSERT_FALSE(window.empty()) << "no world map window:\n" << dir.read(user + ".log");
+        ASSERT_FALSE(window.empty()) << "no world map window:\n"
+                                     << dir.read(user + ".log");
         xdotool(display, "windowfocus --sync " + window);
         xdotool(display, "mousemove --window " + window + " 5 120");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -128,7 +143,8 @@ TEST(OverlayWindow, HelpOptionsAndConsoleLieInsideSmallAndLargeRooms)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             caption = xdotool(display, "getwindowname " + window);
         }
-        ASSERT_NE("Map\n", caption) << "the level did not start:\n" << dir.read(user + ".log");
+        ASSERT_NE("Map\n", caption) << "the level did not start:\n"
+                                    << dir.read(user + ".log");
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         const xserver::Shot level = xserver::grabWindow(display, window);
         ASSERT_LT(0, level.w);
@@ -167,8 +183,7 @@ TEST(OverlayWindow, HelpOptionsAndConsoleLieInsideSmallAndLargeRooms)
         });
         ASSERT_LT(0, back[2]) << "no back button";
         EXPECT_TRUE(insideWithMargin(back, options, MARGIN)) << "back button at " << describe(back);
-        xdotool(display, "mousemove --window " + window + " " + std::to_string(back[0] + back[2] / 2) + " "
-                + std::to_string(back[1] + back[3] / 2));
+        xdotool(display, "mousemove --window " + window + " " + std::to_string(back[0] + back[2] / 2) + " " + std::to_string(back[1] + back[3] / 2));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         xdotool(display, "mousedown 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -181,9 +196,11 @@ TEST(OverlayWindow, HelpOptionsAndConsoleLieInsideSmallAndLargeRooms)
 
         // A line longer than the room keeps its end in view.
         xserver::Shot console = shotAfter("grave a b c d e f g h i j k l m n o p q r s t u v w x y z");
-        std::vector<int> line = boxOf(console, [](uint32_t p) {
-            return green(p) > 150 && red(p) < 90 && blue(p) < 90;
-        }, &level);
+        std::vector<int> line = boxOf(
+            console, [](uint32_t p) {
+                return green(p) > 150 && red(p) < 90 && blue(p) < 90;
+            },
+            &level);
         if (!insideWithMargin(line, console, MARGIN)) {
             keep(console, "console");
         }

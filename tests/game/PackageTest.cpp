@@ -70,20 +70,21 @@ std::string findDeb(const std::string &dir)
 TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFolder)
 {
     if (system("command -v dpkg-deb >/dev/null && command -v Xvfb >/dev/null"
-               " && command -v xdotool >/dev/null") != 0) {
+               " && command -v xdotool >/dev/null")
+        != 0) {
         GTEST_SKIP() << "needs dpkg-deb, Xvfb and xdotool";
     }
     TempDir dir;
     const std::string build = getenv("TIDEPOOL_BINARY_DIR");
     auto made = shell(std::string(TIDEPOOL_CPACK) + " -G DEB -B " + quoted(dir.file("pkg"))
-            + " --config " + quoted(build + "/CPackConfig.cmake"));
+        + " --config " + quoted(build + "/CPackConfig.cmake"));
     ASSERT_EQ(0, made.first) << made.second;
     const std::string deb = findDeb(dir.file("pkg"));
     ASSERT_FALSE(deb.empty()) << made.second;
 
     auto depends = shell("dpkg-deb -f " + quoted(deb) + " Depends");
     for (const char *package : {"libsdl1.2debian", "libsdl-image1.2", "libsdl-mixer1.2",
-                                "libsdl-ttf2.0-0", "libsdl-gfx1.2-5", "liblua5.1-0"}) {
+             "libsdl-ttf2.0-0", "libsdl-gfx1.2-5", "liblua5.1-0"}) {
         EXPECT_TRUE(contains(depends.second, package)) << package << " in " << depends.second;
     }
 
@@ -91,9 +92,12 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
     auto unpacked = shell("dpkg -x " + quoted(deb) + " " + quoted(root));
     ASSERT_EQ(0, unpacked.first) << unpacked.second;
     const char *files[] = {
-        "usr/bin/tidepool", "usr/bin/tidepool-level",
-        "usr/share/tidepool/script/init.lua", "usr/share/tidepool/script/worldmap.lua",
-        "usr/share/tidepool/images/icon.png", "usr/share/tidepool/font/font_menu.ttf",
+        "usr/bin/tidepool",
+        "usr/bin/tidepool-level",
+        "usr/share/tidepool/script/init.lua",
+        "usr/share/tidepool/script/worldmap.lua",
+        "usr/share/tidepool/images/icon.png",
+        "usr/share/tidepool/font/font_menu.ttf",
         "usr/share/applications/org.tidepool.Tidepool.desktop",
         "usr/share/metainfo/org.tidepool.Tidepool.metainfo.xml",
         "usr/share/icons/hicolor/16x16/apps/tidepool.png",
@@ -130,7 +134,7 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
     }
     // The changelog's version is the package's.
     auto changelogVersion = shell("dpkg-parsechangelog -l " + quoted(source + "/docs/package/changelog")
-            + " -S Version");
+        + " -S Version");
     auto packageVersion = shell("dpkg-deb -f " + quoted(deb) + " Version");
     EXPECT_EQ(packageVersion.second, changelogVersion.second);
     // One copy of each font on the system: links into the DejaVu package.
@@ -147,7 +151,7 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
     // The level tool finds the installed data beside it, from any folder.
     const std::string data = root + "/usr/share/tidepool";
     auto replay = shell("cd / && " + quoted(root + "/usr/bin/tidepool-level") + " replay "
-            + quoted(data + "/levels/first_steps.lua") + " - < " + quoted(data + "/solutions/first_steps.txt"));
+        + quoted(data + "/levels/first_steps.lua") + " - < " + quoted(data + "/solutions/first_steps.txt"));
     EXPECT_EQ(0, replay.first) << replay.second;
     EXPECT_TRUE(contains(replay.second, "\"solved\": true") || contains(replay.second, "\"solved\":true"))
         << replay.second;
@@ -159,9 +163,8 @@ TEST(Package, InstallsEverythingAndTheInstalledGameFindsItsDataAndTheDesktopFold
     ASSERT_EQ(0, mkdir(home.c_str(), 0755));
     const bool rootHadUserDir = isFile("/.tidepool/script/options.lua");
     Child game;
-    ASSERT_TRUE(game.start({root + "/usr/bin/tidepool"}, {"DISPLAY=" + server.name(), "HOME=" + home,
-                "XDG_DATA_HOME=", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANG=C", "LC_ALL=C"},
-                "/", dir.file("game.log")));
+    ASSERT_TRUE(game.start({root + "/usr/bin/tidepool"}, {"DISPLAY=" + server.name(), "HOME=" + home, "XDG_DATA_HOME=", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANG=C", "LC_ALL=C"},
+        "/", dir.file("game.log")));
     std::string window = xdotool(server.name(), "search --sync --name '^Tidepool$'", 20);
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty()) << dir.read("game.log");

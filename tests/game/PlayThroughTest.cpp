@@ -71,7 +71,8 @@ class Child {
     private:
         pid_t m_pid;
     public:
-        Child() : m_pid(-1) {}
+        Child()
+            : m_pid(-1) {}
         ~Child() { stop(); }
         Child(const Child &) = delete;
         Child &operator=(const Child &) = delete;
@@ -81,7 +82,7 @@ class Child {
          * unsets); keepFd stays open in the child; output goes to logFile.
          */
         bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-                   const std::string &logFile, int keepFd = -1, const std::string &dir = "")
+            const std::string &logFile, int keepFd = -1, const std::string &dir = "")
         {
             std::vector<char *> args;
             for (const std::string &arg : argv) {
@@ -201,7 +202,7 @@ bool savedMoves(const std::string &file, std::string &moves)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
 {
@@ -219,7 +220,7 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
     std::smatch match;
     std::string worldmap = readFile(source + "/data/script/worldmap.lua");
     ASSERT_TRUE(std::regex_search(worldmap, match,
-                std::regex("branch_addNode\\(\\s*\"\"\\s*,\\s*\"([A-Za-z0-9_]+)\"")));
+        std::regex("branch_addNode\\(\\s*\"\"\\s*,\\s*\"([A-Za-z0-9_]+)\"")));
     const std::string codename = match[1];
     std::string solution = readFile(source + "/data/solutions/" + codename + ".txt");
     while (!solution.empty() && isspace(static_cast<unsigned char>(solution.back()))) {
@@ -242,7 +243,7 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
     Child player;
     const std::string log = dir.path() + "/game.log";
     ASSERT_TRUE(player.start({game, "systemdir=" + source + "/data", "userdir=" + user},
-                             {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"}, log, -1, dir.path()));
+        {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"}, log, -1, dir.path()));
 
     std::string window;
     WallClock::time_point end = WallClock::now() + std::chrono::seconds(20);
@@ -251,7 +252,8 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
         std::stringstream found(runTool({xdotool, "search", "--onlyvisible", "--name", "."}, display));
         found >> window;
     }
-    ASSERT_FALSE(window.empty()) << "no game window; the game said:\n" << readFile(log);
+    ASSERT_FALSE(window.empty()) << "no game window; the game said:\n"
+                                 << readFile(log);
     auto tool = [&](std::vector<std::string> args) {
         args.insert(args.begin(), xdotool);
         runTool(args, display);
@@ -287,7 +289,8 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
     while (!started && WallClock::now() < startBy && player.running()) {
         started = saveNow(moves, startBy);
     }
-    ASSERT_TRUE(started) << "the level did not start; the game said:\n" << readFile(log);
+    ASSERT_TRUE(started) << "the level did not start; the game said:\n"
+                         << readFile(log);
     ASSERT_EQ("", moves);
 
     // A move of this level shows in the saved game within half a second,
@@ -327,7 +330,8 @@ TEST(PlayThroughTest, FirstLevelPlayedWithKeysStoresItsSolution)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(exists(stored)) << "no solution stored within " << 2 * moveLimit.count()
-        << " s of the last move; the game said:\n" << readFile(log);
+                                << " s of the last move; the game said:\n"
+                                << readFile(log);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ("\nsaved_moves = '" + solution + "'\n", readFile(stored)) << readFile(log);
     player.stop();

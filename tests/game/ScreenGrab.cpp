@@ -37,7 +37,7 @@ Shot grab(const std::string &display, const std::string &windowId, bool root)
     XWindowAttributes attrs;
     if (XGetWindowAttributes(dpy, window, &attrs)) {
         XImage *image = XGetImage(dpy, window, 0, 0, static_cast<unsigned>(attrs.width),
-                static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap);
+            static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap);
         if (image) {
             shot.w = attrs.width;
             shot.h = attrs.height;
@@ -46,7 +46,7 @@ Shot grab(const std::string &display, const std::string &windowId, bool root)
                 for (int x = 0; x < shot.w; ++x) {
                     unsigned long p = XGetPixel(image, x, y);
                     shot.pixels.push_back(channel(p, image->red_mask) << 16
-                            | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask));
+                        | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask));
                 }
             }
             XDestroyImage(image);
@@ -72,7 +72,8 @@ Shot grabScreen(const std::string &display)
 bool savePpm(const Shot &shot, const std::string &file)
 {
     std::ofstream out(file, std::ios::binary);
-    out << "P6\n" << shot.w << " " << shot.h << "\n255\n";
+    out << "P6\n"
+        << shot.w << " " << shot.h << "\n255\n";
     for (uint32_t pixel : shot.pixels) {
         out.put(static_cast<char>(pixel >> 16 & 0xff));
         out.put(static_cast<char>(pixel >> 8 & 0xff));

@@ -14,11 +14,11 @@
 namespace xserver {
 
 struct Shot {
-    int w = 0;
-    int h = 0;
-    std::vector<uint32_t> pixels;
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> pixels;
 
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
+        uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
 };
 
 /** The window's picture; an empty shot when the display or window cannot be read. */

@@ -37,13 +37,16 @@ std::string startWith(const char *name, const char *value, const char *other = n
 
 TEST(StartupScript, LocaleLanguagesAreCutToTheLanguagesOfTheDataSet)
 {
-    const struct { const char *given; const char *kept; } cases[] = {
+    const struct {
+            const char *given;
+            const char *kept;
+    } cases[] = {
         {"cs_CZ.UTF-8", "cs"},
         {"cs_CZ", "cs"},
         {"en_GB", "en"},
         {"CS_cz", "cs"},
         {"cs", "cs"},
-        {"de_DE", "de_DE"},      // not in the data set: dialogs fall back by prefix
+        {"de_DE", "de_DE"}, // not in the data set: dialogs fall back by prefix
         {"c", "c"},
         {"", ""},
     };

@@ -60,7 +60,7 @@ class VirtualDisplay {
          * 15 s for it.
          */
         explicit VirtualDisplay(const std::string &logFile = "/dev/null",
-                const std::string &screen = "640x480x16")
+            const std::string &screen = "640x480x16")
         {
             int ready[2];
             if (pipe(ready) != 0) {
@@ -84,7 +84,7 @@ class VirtualDisplay {
                 }
                 // -noreset: the server outlives the moments when no client is connected.
                 execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                       "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+                    "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
                 _exit(127);
             }
             close(ready[1]);
@@ -92,7 +92,7 @@ class VirtualDisplay {
             std::string number;
             auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
             while (m_pid > 0 && std::chrono::steady_clock::now() < end
-                    && number.find('\n') == std::string::npos) {
+                && number.find('\n') == std::string::npos) {
                 struct pollfd p = {ready[0], POLLIN, 0};
                 char c;
                 if (poll(&p, 1, 100) > 0) {
@@ -135,7 +135,7 @@ inline std::string xdotool(const std::string &display, const std::string &args, 
 
 /** Waits until the game's window has the caption; false at the deadline. */
 inline bool waitForCaption(const std::string &display, const std::string &window,
-        const std::string &caption)
+    const std::string &caption)
 {
     std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < end) {
@@ -177,7 +177,7 @@ class Child {
         }
         /** Runs argv in dir with the extra environment; output to logFile; keepFd stays open. */
         bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-                const std::string &dir, const std::string &logFile, int keepFd = -1)
+            const std::string &dir, const std::string &logFile, int keepFd = -1)
         {
             m_pid = fork();
             if (m_pid == 0) {

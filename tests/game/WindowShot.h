@@ -12,9 +12,9 @@ namespace windowshot {
 
 /** Pixels as 8-bit red, green, blue, row by row; empty when the window could not be read. */
 struct Shot {
-    int w = 0;
-    int h = 0;
-    std::vector<unsigned char> rgb;
+        int w = 0;
+        int h = 0;
+        std::vector<unsigned char> rgb;
 };
 
 /** The window (its id in decimal, as xdotool prints it) on the display. */

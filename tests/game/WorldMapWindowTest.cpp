@@ -56,9 +56,9 @@ TEST(WorldMapWindow, StartsOnTheMapPlaysALevelAndEndsWithEscape)
     testsupport::writeMediaFiles(data);
     testsupport::writeWorldMapFiles(data);
     dir.write("data/script/worldmap.lua",
-            "worldmap_addDesc('menu', 'en', 'Menu', 'Tide map')\n"
-            "worldmap_addDesc('first', 'en', 'First level', 'Caves')\n"
-            "branch_addNode('', 'first', 'levels/first.lua', 10, 10, false)\n");
+        "worldmap_addDesc('menu', 'en', 'Menu', 'Tide map')\n"
+        "worldmap_addDesc('first', 'en', 'First level', 'Caves')\n"
+        "branch_addNode('', 'first', 'levels/first.lua', 10, 10, false)\n");
     std::ifstream lib(std::string(source) + "/data/script/level_lib.lua", std::ios::binary);
     std::ostringstream libText;
     libText << lib.rdbuf();
@@ -71,12 +71,15 @@ TEST(WorldMapWindow, StartsOnTheMapPlaysALevelAndEndsWithEscape)
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     Child game;
     ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool", "systemdir=data",
-                "userdir=user"}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
-                "SDL_AUDIODRIVER=dummy"}, dir.path(), dir.file("game.log")));
+                               "userdir=user"},
+        {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=dummy"},
+        dir.path(), dir.file("game.log")));
 
     std::string window = xdotool(display, "search --sync --name 'Tide map'");
     window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no world map window:\n" << dir.read("game.log");
+    ASSERT_FALSE(window.empty()) << "no world map window:\n"
+                                 << dir.read("game.log");
     xdotool(display, "windowfocus --sync " + window);
 
     xdotool(display, "key --window " + window + " Tab Return");
@@ -86,7 +89,7 @@ TEST(WorldMapWindow, StartsOnTheMapPlaysALevelAndEndsWithEscape)
     xdotool(display, "key --window " + window + " Escape");
 
     ASSERT_TRUE(game.wait(std::chrono::seconds(15))) << "the game did not end:\n"
-        << dir.read("game.log");
+                                                     << dir.read("game.log");
     EXPECT_EQ(0, game.exitStatus()) << dir.read("game.log");
     EXPECT_TRUE(contains(dir.read("user/script/options.lua"), "setParam(\"playtime\", \""))
         << dir.read("user/script/options.lua");
@@ -116,12 +119,13 @@ TEST(WorldMapWindow, AfterTheIntroTheWholeMapIsBackAsItWas)
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     Child game;
     ASSERT_TRUE(game.start({std::string(build) + "/src/game/tidepool",
-                "systemdir=" + std::string(source) + "/data", "userdir=user", "lang=en"},
-                {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-                dir.path(), dir.file("game.log")));
+                               "systemdir=" + std::string(source) + "/data", "userdir=user", "lang=en"},
+        {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+        dir.path(), dir.file("game.log")));
     std::string window = xdotool(display, "search --sync --name 'Tidepool'");
     window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no world map window:\n" << dir.read("game.log");
+    ASSERT_FALSE(window.empty()) << "no world map window:\n"
+                                 << dir.read("game.log");
     xdotool(display, "windowfocus --sync " + window);
 
     // For both pictures the pointer rests on open water, away from the
@@ -145,7 +149,8 @@ TEST(WorldMapWindow, AfterTheIntroTheWholeMapIsBackAsItWas)
         std::vector<int> changed = xserver::differenceBox(map, xserver::grabWindow(display, window));
         intro = changed[2] > map.w * 3 / 4 && changed[3] > map.h * 3 / 4;
     }
-    ASSERT_TRUE(intro) << "the intro did not start:\n" << dir.read("game.log");
+    ASSERT_TRUE(intro) << "the intro did not start:\n"
+                       << dir.read("game.log");
     xdotool(display, water);
 
     // Shift makes the game run four times as fast; the intro ends by itself.
@@ -167,7 +172,8 @@ TEST(WorldMapWindow, AfterTheIntroTheWholeMapIsBackAsItWas)
         xserver::savePpm(back, std::string(build) + "/map_after_intro.ppm");
     }
     EXPECT_TRUE(sameButForANode(box)) << "the map differs in x=" << box[0] << " y=" << box[1]
-        << " w=" << box[2] << " h=" << box[3] << "\n" << dir.read("game.log");
+                                      << " w=" << box[2] << " h=" << box[3] << "\n"
+                                      << dir.read("game.log");
     xdotool(display, "key --window " + window + " Escape");
     EXPECT_TRUE(game.wait(std::chrono::seconds(15))) << dir.read("game.log");
 }

@@ -20,7 +20,8 @@ class RecordingAgent : public BaseAgent {
         virtual void ownUpdate() { g_events.push_back("update " + m_name); }
         virtual void ownShutdown() { g_events.push_back("shutdown " + m_name); }
     public:
-        explicit RecordingAgent(const std::string &name) : m_name(name) {}
+        explicit RecordingAgent(const std::string &name)
+            : m_name(name) {}
         virtual ~RecordingAgent() { g_events.push_back("delete " + m_name); }
         virtual const char *getName() const { return m_name.c_str(); }
 };
@@ -34,7 +35,7 @@ class AgentPackTest : public testing::Test {
             pack = new AgentPack();
             // Added out of order: the pack orders by name.
             for (const char *name : {"80game", "30video", "15script", "60input", "50timer",
-                                     "20option"}) {
+                     "20option"}) {
                 pack->addAgent(new RecordingAgent(name));
             }
         }
@@ -45,7 +46,7 @@ TEST_F(AgentPackTest, InitStopsBeforeTheNamedAgentAndLaterInitsTheRest)
 {
     pack->init("50timer");
     EXPECT_EQ((std::vector<std::string>{"init 15script", "init 20option", "init 30video"}),
-              g_events);
+        g_events);
     g_events.clear();
     pack->init("");
     EXPECT_EQ((std::vector<std::string>{"init 50timer", "init 60input", "init 80game"}), g_events);
@@ -55,7 +56,7 @@ TEST_F(AgentPackTest, InitStopsBeforeAnAbsentStageName)
 {
     pack->init("40sound");
     EXPECT_EQ((std::vector<std::string>{"init 15script", "init 20option", "init 30video"}),
-              g_events);
+        g_events);
 }
 
 TEST_F(AgentPackTest, UpdateRunsInNameOrderAndShutdownInReverseSkippingIdleAgents)
@@ -67,28 +68,31 @@ TEST_F(AgentPackTest, UpdateRunsInNameOrderAndShutdownInReverseSkippingIdleAgent
     g_events.clear();
     pack->update();
     EXPECT_EQ((std::vector<std::string>{"update 15script", "update 20option", "update 30video",
-                                        "update 50timer", "update 60input", "update 80game"}),
-              g_events);
+                  "update 50timer", "update 60input", "update 80game"}),
+        g_events);
 
     pack->addAgent(new RecordingAgent("40sound"));
     g_events.clear();
     pack->shutdown();
     EXPECT_EQ((std::vector<std::string>{"shutdown 80game", "shutdown 60input", "shutdown 50timer",
-                                        "shutdown 30video", "shutdown 20option",
-                                        "shutdown 15script"}),
-              g_events);
+                  "shutdown 30video", "shutdown 20option",
+                  "shutdown 15script"}),
+        g_events);
     g_events.clear();
     delete pack;
     pack = nullptr;
     EXPECT_EQ((std::vector<std::string>{"delete 15script", "delete 20option", "delete 30video",
-                                        "delete 40sound", "delete 50timer", "delete 60input",
-                                        "delete 80game"}),
-              g_events);
+                  "delete 40sound", "delete 50timer", "delete 60input",
+                  "delete 80game"}),
+        g_events);
 }
 
 TEST_F(AgentPackTest, LookupFailuresNameTheAgent)
 {
-    struct Case { const char *name; const char *what; };
+    struct Case {
+            const char *name;
+            const char *what;
+    };
     const Case cases[] = {
         {"30video", "agent is not initialized; name='30video'"},
         {"99none", "cannot find agent; name='99none'"},

@@ -66,7 +66,12 @@ std::string langOf(const Dialog *dialog)
 
 TEST_F(DialogTest, LanguageOfTheLineShownAndOfTheLineSpoken)
 {
-    struct Case { const char *lang; const char *speech; const char *shown; const char *spoken; };
+    struct Case {
+            const char *lang;
+            const char *speech;
+            const char *shown;
+            const char *spoken;
+    };
     const Case cases[] = {
         {"de", "", "en", "en"},
         {"cs_CZ", "", "cs", "cs"},
@@ -102,9 +107,15 @@ TEST_F(DialogTest, LanguageMatchPrefersTheLongestPrefixAndTheFirstOfEqualOnes)
     pack.addRes("hi", new Dialog("pt_PT", "", "portugal"));
     pack.addRes("hi", new Dialog("pt_BR", "", "brazil"));
     pack.addRes("hi", new Dialog("pt", "", "second"));
-    struct Case { const char *lang; const char *text; };
+    struct Case {
+            const char *lang;
+            const char *text;
+    };
     const Case cases[] = {
-        {"pt_BR", "brazil"}, {"pt_PT", "portugal"}, {"pt", "first"}, {"pt_AO", "portugal"},
+        {"pt_BR", "brazil"},
+        {"pt_PT", "portugal"},
+        {"pt", "first"},
+        {"pt_AO", "portugal"},
     };
     for (const Case &c : cases) {
         options()->setParam("lang", c.lang);

@@ -5,19 +5,19 @@
 namespace {
 
 struct ScaleCase {
-    int desktopW, desktopH, scale;
+        int desktopW, desktopH, scale;
 };
 
 TEST(DisplayScale, WindowScaleIsTheLargestThatFitsNineTenthsOfTheDesktop)
 {
     const ScaleCase cases[] = {
-        {0, 0, 1},            // the driver does not know the desktop
-        {320, 240, 1},        // the device
-        {640, 480, 1},        // 640x480 itself is more than nine tenths
+        {0, 0, 1},     // the driver does not know the desktop
+        {320, 240, 1}, // the device
+        {640, 480, 1}, // 640x480 itself is more than nine tenths
         {800, 600, 2},
         {1280, 1024, 3},
         {1366, 768, 2},
-        {1920, 1080, 4},      // 960 rows fit inside 972
+        {1920, 1080, 4}, // 960 rows fit inside 972
         {2560, 1440, 5},
         {100000, 100000, DisplayScale::MAX_SCALE},
         {-5, 1080, 1},
@@ -29,18 +29,18 @@ TEST(DisplayScale, WindowScaleIsTheLargestThatFitsNineTenthsOfTheDesktop)
 }
 
 struct FitCase {
-    int displayW, displayH;
-    int x, y, w, h;
+        int displayW, displayH;
+        int x, y, w, h;
 };
 
 TEST(DisplayScale, FullScreenPictureKeepsFourThirdsAndIsCentred)
 {
     const FitCase cases[] = {
-        {1920, 1080, 320, 60, 1280, 960},   // whole scale 4, bars all round
+        {1920, 1080, 320, 60, 1280, 960}, // whole scale 4, bars all round
         {1280, 960, 0, 0, 1280, 960},
         {1366, 768, 203, 24, 960, 720},
         {320, 240, 0, 0, 320, 240},
-        {200, 240, 0, 45, 200, 150},        // smaller than the base: as large as keeps 4:3
+        {200, 240, 0, 45, 200, 150}, // smaller than the base: as large as keeps 4:3
         {320, 100, 93, 0, 133, 100},
     };
     for (const FitCase &c : cases) {
@@ -53,7 +53,7 @@ TEST(DisplayScale, FullScreenPictureKeepsFourThirdsAndIsCentred)
 }
 
 struct PointCase {
-    int displayX, displayY, logicalX, logicalY;
+        int displayX, displayY, logicalX, logicalY;
 };
 
 TEST(DisplayScale, DisplayPointsMapThroughThePictureAndBarsMapNowhere)

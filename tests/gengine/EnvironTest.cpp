@@ -20,7 +20,8 @@ class Watcher : public BaseListener {
         std::string m_name;
     public:
         std::vector<std::string> got;
-        explicit Watcher(const std::string &name) : m_name(name) {}
+        explicit Watcher(const std::string &name)
+            : m_name(name) {}
         virtual const char *getName() const { return m_name.c_str(); }
         virtual void receiveString(const StringMsg *msg) { got.push_back(msg->getValue()); }
 };
@@ -75,10 +76,20 @@ TEST_F(EnvironTest, ChangeIsLoggedAndSignalledOnlyWhenTheValueDiffers)
 
 TEST_F(EnvironTest, GetIntReadsStrtolNotationOrWarnsAndDefaults)
 {
-    struct Case { const char *text; int expected; bool warns; };
+    struct Case {
+            const char *text;
+            int expected;
+            bool warns;
+    };
     const Case cases[] = {
-        {"0x10", 16, false}, {"010", 8, false}, {" 12", 12, false}, {"-3", -3, false},
-        {"12abc", 99, true}, {"12 ", 99, true}, {"4294967296", 99, true}, {"", 99, false},
+        {"0x10", 16, false},
+        {"010", 8, false},
+        {" 12", 12, false},
+        {"-3", -3, false},
+        {"12abc", 99, true},
+        {"12 ", 99, true},
+        {"4294967296", 99, true},
+        {"", 99, false},
     };
     for (const Case &c : cases) {
         env.setParam("n", c.text);
@@ -87,8 +98,8 @@ TEST_F(EnvironTest, GetIntReadsStrtolNotationOrWarnsAndDefaults)
         EXPECT_EQ(c.expected, value) << c.text;
         if (c.warns) {
             EXPECT_TRUE(contains(log, std::string("WARNING cannot recognize numeric value; "
-                                                  "property='n'; value='") + c.text +
-                                          "'; default=99\n"))
+                                                  "property='n'; value='")
+                    + c.text + "'; default=99\n"))
                 << log;
         } else {
             EXPECT_EQ("", log) << c.text;
@@ -98,12 +109,24 @@ TEST_F(EnvironTest, GetIntReadsStrtolNotationOrWarnsAndDefaults)
 
 TEST_F(EnvironTest, GetBoolKnowsFourWordPairsExactly)
 {
-    struct Case { const char *text; bool expected; bool warns; };
+    struct Case {
+            const char *text;
+            bool expected;
+            bool warns;
+    };
     const Case cases[] = {
-        {"1", true, false},    {"true", true, false},  {"on", true, false},
-        {"yes", true, false},  {"0", false, false},    {"false", false, false},
-        {"off", false, false}, {"no", false, false},   {"", false, false},
-        {"YES", false, true},  {"True", false, true},  {" 1", false, true},
+        {"1", true, false},
+        {"true", true, false},
+        {"on", true, false},
+        {"yes", true, false},
+        {"0", false, false},
+        {"false", false, false},
+        {"off", false, false},
+        {"no", false, false},
+        {"", false, false},
+        {"YES", false, true},
+        {"True", false, true},
+        {" 1", false, true},
     };
     for (const Case &c : cases) {
         env.setParam("b", c.text);
@@ -111,9 +134,9 @@ TEST_F(EnvironTest, GetBoolKnowsFourWordPairsExactly)
         std::string log = captureLog([&]() { value = env.getBool("b", false); });
         EXPECT_EQ(c.expected, value) << c.text;
         EXPECT_EQ(c.warns, contains(log, std::string("WARNING cannot recognize boolean value; "
-                                                     "property='b'; value='") + c.text +
-                                             "'; default=0; hint='use 1/0, true/false, "
-                                             "on/off, yes/no'\n"))
+                                                     "property='b'; value='")
+                                   + c.text + "'; default=0; hint='use 1/0, true/false, "
+                                              "on/off, yes/no'\n"))
             << c.text << ": " << log;
     }
 }
@@ -126,7 +149,8 @@ TEST_F(EnvironTest, WatcherOfAVanishedListenerIsDroppedWithOneWarning)
     std::string log = captureLog([&]() {
         env.setParam("loglevel", "7");
         env.setParam("loglevel", "6");
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     EXPECT_EQ((std::vector<std::string>{"loglevel", "loglevel"}), second.got);
     EXPECT_EQ("src/gengine/Environ", log.substr(0, log.find(':')));
     EXPECT_TRUE(contains(log, "WARNING cannot find listener; name='first'\n")) << log;
@@ -150,7 +174,8 @@ TEST_F(EnvironTest, WatcherMayRemoveWatchersWhileBeingNotified)
     class Leaver : public Watcher {
         public:
             Environ *env = nullptr;
-            Leaver() : Watcher("leaver") {}
+            Leaver()
+                : Watcher("leaver") {}
             virtual void receiveString(const StringMsg *msg)
             {
                 Watcher::receiveString(msg);
@@ -182,7 +207,7 @@ TEST(OptionParams, HelpTextsStartInOneColumn)
     EXPECT_EQ("  fullscreen=<boolean>        Full\n"
               "  lang=<string>               Language\n"
               "  sound_frequency=<number>    Rate\n",
-              params.getHelp());
+        params.getHelp());
     EXPECT_THROW(params.checkValidity("timeinterval"), LogicException);
     EXPECT_NO_THROW(params.checkValidity("lang"));
     std::string log = captureLog([&]() { EXPECT_STREQ("unknown", OptionParams::typeName(9)); });

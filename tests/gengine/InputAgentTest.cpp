@@ -23,11 +23,13 @@ namespace {
 using Recorder = testsupport::AppRecorder;
 
 struct KeySeen {
-    bool down;
-    int sym;
-    int unicode;
-    bool operator==(const KeySeen &other) const
-    { return down == other.down && sym == other.sym && unicode == other.unicode; }
+        bool down;
+        int sym;
+        int unicode;
+        bool operator==(const KeySeen &other) const
+        {
+            return down == other.down && sym == other.sym && unicode == other.unicode;
+        }
 };
 
 class ProbeHandler : public InputHandler {
@@ -35,9 +37,13 @@ class ProbeHandler : public InputHandler {
         std::vector<KeySeen> keys;
         std::vector<std::string> clicks;
         virtual void keyEvent(const KeyStroke &stroke)
-        { keys.push_back(KeySeen{true, stroke.getKey(), stroke.getUnicode()}); }
+        {
+            keys.push_back(KeySeen{true, stroke.getKey(), stroke.getUnicode()});
+        }
         virtual void keyUpEvent(const KeyStroke &stroke)
-        { keys.push_back(KeySeen{false, stroke.getKey(), stroke.getUnicode()}); }
+        {
+            keys.push_back(KeySeen{false, stroke.getKey(), stroke.getUnicode()});
+        }
         virtual void mouseEvent(const MouseStroke &stroke) { clicks.push_back(stroke.toString()); }
         int presses() const
         {
@@ -156,13 +162,29 @@ class InputAgentTest : public testing::Test {
 TEST_F(InputAgentTest, JoystickButtonsBecomeKeysByTheTable)
 {
     input->installHandler(&handler);
-    struct Case { Uint8 button; int sym; int unicode; };
+    struct Case {
+            Uint8 button;
+            int sym;
+            int unicode;
+    };
     const Case cases[] = {
-        {0, SDLK_UP, 0}, {2, SDLK_LEFT, 0}, {4, SDLK_DOWN, 0}, {6, SDLK_RIGHT, 0},
-        {8, SDLK_F10, 0}, {9, SDLK_ESCAPE, 27}, {10, SDLK_F2, 0}, {11, SDLK_F3, 0},
-        {12, SDLK_RETURN, 13}, {13, SDLK_F5, 0}, {14, SDLK_SPACE, 32},
-        {15, SDLK_BACKSPACE, 8}, {1, SDLK_UNKNOWN, 0}, {3, SDLK_UNKNOWN, 0},
-        {16, SDLK_MINUS, '-'}, {17, SDLK_PLUS, '+'}, {18, SDLK_UNKNOWN, 0},
+        {0, SDLK_UP, 0},
+        {2, SDLK_LEFT, 0},
+        {4, SDLK_DOWN, 0},
+        {6, SDLK_RIGHT, 0},
+        {8, SDLK_F10, 0},
+        {9, SDLK_ESCAPE, 27},
+        {10, SDLK_F2, 0},
+        {11, SDLK_F3, 0},
+        {12, SDLK_RETURN, 13},
+        {13, SDLK_F5, 0},
+        {14, SDLK_SPACE, 32},
+        {15, SDLK_BACKSPACE, 8},
+        {1, SDLK_UNKNOWN, 0},
+        {3, SDLK_UNKNOWN, 0},
+        {16, SDLK_MINUS, '-'},
+        {17, SDLK_PLUS, '+'},
+        {18, SDLK_UNKNOWN, 0},
         {255, SDLK_UNKNOWN, 0},
     };
     for (const Case &c : cases) {
@@ -268,7 +290,7 @@ TEST_F(InputAgentTest, MousePressesArriveInLogicalPixelsAfterAModeChange)
     frame();
     // The factor applies when the event is handled, after the last mode change.
     EXPECT_EQ((std::vector<std::string>{"button=1 loc=[400,240]", "button=3 loc=[797,478]"}),
-              handler.clicks);
+        handler.clicks);
 }
 
 TEST_F(InputAgentTest, InstallingHandsOverKeysAndDetachingClearsThem)
@@ -295,9 +317,9 @@ TEST_F(InputAgentTest, HatAndStickHoldTheArrowKeysAndPressThemOnce)
 {
     input->installHandler(&handler);
     struct Case {
-        const char *what;
-        void (*push)();
-        std::vector<SDLKey> held;
+            const char *what;
+            void (*push)();
+            std::vector<SDLKey> held;
     };
     const Case cases[] = {
         {"hat up", []() { pushHat(0, 0, SDL_HAT_UP); }, {SDLK_UP}},
@@ -376,9 +398,16 @@ TEST_F(PadParamsTest, PadButtonsAndDirectionsFollowThePlayersParameters)
     options->setParam("key_switch", "x");
     options->setParam("key_up", "kp8");
     input->installHandler(&handler);
-    struct Case { Uint8 button; int sym; };
+    struct Case {
+            Uint8 button;
+            int sym;
+    };
     const Case cases[] = {
-        {5, SDLK_z}, {16, SDLK_UNKNOWN}, {12, SDLK_x}, {14, SDLK_UNKNOWN}, {0, SDLK_KP8},
+        {5, SDLK_z},
+        {16, SDLK_UNKNOWN},
+        {12, SDLK_x},
+        {14, SDLK_UNKNOWN},
+        {0, SDLK_KP8},
     };
     for (const Case &c : cases) {
         handler.keys.clear();

@@ -35,9 +35,9 @@ TEST(InstallDirs, InstalledDataIsFoundBesideTheProgramOnlyWhenItHoldsTheStartScr
 TEST(InstallDirs, PlayersFolderFollowsTheDesktopDataHome)
 {
     struct Case {
-        const char *xdgDataHome;
-        const char *home;
-        const char *folder;
+            const char *xdgDataHome;
+            const char *home;
+            const char *folder;
     };
     const Case cases[] = {
         {"/x/data", "/h", "/x/data/tidepool"},

@@ -45,7 +45,10 @@ class KeyBinderTest : public testing::Test {
 TEST_F(KeyBinderTest, CtrlBindingMatchesEitherCtrlWithAnyShiftButNotAPlainKey)
 {
     binder.addStroke(KeyStroke(SDLK_s, KMOD_LCTRL), new SimpleMsg("App", "save"));
-    struct Case { int mod; bool sends; };
+    struct Case {
+            int mod;
+            bool sends;
+    };
     const Case cases[] = {
         {KMOD_LCTRL, true},
         {KMOD_RCTRL, true},

@@ -14,7 +14,11 @@ using testsupport::contains;
 
 TEST(KeyMapNames, KeyListsParseAndBadListsAreRefusedWhole)
 {
-    struct Case { const char *text; bool ok; KeyMap::t_keys keys; };
+    struct Case {
+            const char *text;
+            bool ok;
+            KeyMap::t_keys keys;
+    };
     const Case cases[] = {
         {"z", true, {SDLK_z}},
         {"Z", true, {SDLK_z}},
@@ -78,7 +82,10 @@ TEST(KeyMapDefaults, WithoutAnEngineTheDefaultsHoldAndNoKeyServesTwoActions)
 
 TEST(KeyMapDefaults, TextsNameTheKeysOfTheirActions)
 {
-    struct Case { const char *text; const char *shown; };
+    struct Case {
+            const char *text;
+            const char *shown;
+    };
     const Case cases[] = {
         {"{undo}: undo", "Minus / Keypad -: undo"},
         {"{switch}{help}", "SpaceF1"},
@@ -96,11 +103,11 @@ TEST(KeyMapDefaults, TextsNameTheKeysOfTheirActions)
 TEST(KeyMapParams, ValuesAreTakenOrRefusedWithAWarningNamingTheParameter)
 {
     struct Case {
-        const char *param;
-        const char *value;
-        const char *action;
-        KeyMap::t_keys keys;
-        bool warned;
+            const char *param;
+            const char *value;
+            const char *action;
+            KeyMap::t_keys keys;
+            bool warned;
     };
     const Case cases[] = {
         {"key_undo", "z", "undo", {SDLK_z}, false},
@@ -119,7 +126,8 @@ TEST(KeyMapParams, ValuesAreTakenOrRefusedWithAWarningNamingTheParameter)
         const std::string log = captureLog([&]() {
             core.options()->setParam(c.param, c.value);
             KeyMap::current();
-        }, LOG_LEVEL_WARNING);
+        },
+            LOG_LEVEL_WARNING);
         EXPECT_EQ(c.keys, KeyMap::current().keysOf(c.action)) << c.param << "=" << c.value;
         EXPECT_EQ(c.warned, contains(log, std::string("param='") + c.param + "'"))
             << c.param << "=" << c.value << ": " << log;
@@ -172,7 +180,13 @@ TEST(KeyMapParams, ConflictsNameTheHolder)
 
 TEST(KeyMapParams, PadButtonsAreRemappedAndBadOnesRefused)
 {
-    struct Case { const char *param; const char *value; const char *action; int button; bool warned; };
+    struct Case {
+            const char *param;
+            const char *value;
+            const char *action;
+            int button;
+            bool warned;
+    };
     const Case cases[] = {
         {"joy_undo", "3", "undo", 3, false},
         {"joy_escape", "0x07", "escape", 7, false},
@@ -186,7 +200,8 @@ TEST(KeyMapParams, PadButtonsAreRemappedAndBadOnesRefused)
         const std::string log = captureLog([&]() {
             core.options()->setParam(c.param, c.value);
             KeyMap::current();
-        }, LOG_LEVEL_WARNING);
+        },
+            LOG_LEVEL_WARNING);
         const KeyMap &map = KeyMap::current();
         EXPECT_EQ(c.button, map.padButton(c.action)) << c.param << "=" << c.value;
         EXPECT_EQ(c.action, map.padActionOf(c.button)) << c.param << "=" << c.value;

@@ -16,7 +16,10 @@ SDL_keysym keysym(SDLKey sym, int mod, Uint16 unicode = 0)
 
 TEST(KeyStroke, KeepsOnlyCtrlAndAltModifiers)
 {
-    struct Case { int mod; int kept; };
+    struct Case {
+            int mod;
+            int kept;
+    };
     const Case cases[] = {
         {KMOD_NONE, 0},
         {KMOD_LCTRL, 0x40},

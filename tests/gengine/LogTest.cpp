@@ -10,7 +10,8 @@ namespace {
 
 class LogLevelGuard {
     public:
-        LogLevelGuard() : m_saved(getLogLevel()) {}
+        LogLevelGuard()
+            : m_saved(getLogLevel()) {}
         ~LogLevelGuard() { setLogLevel(m_saved); }
     private:
         int m_saved;
@@ -28,13 +29,17 @@ std::string logged(int level, int threshold)
 TEST(InfoText, ChainsQuotedTextAndPlainIntegers)
 {
     EXPECT_EQ("setParam; param='sound'; value='0'",
-              InfoText("setParam").addValue("param", "sound").addValue("value", "0").text());
+        InfoText("setParam").addValue("param", "sound").addValue("value", "0").text());
     EXPECT_EQ("unknown key; keyIndex=9", InfoText("unknown key").addValue("keyIndex", 9).text());
 }
 
 TEST(WriteLog, FiltersByLevelAndNamesEachLevel)
 {
-    struct Case { int level; int threshold; const char *expected; };
+    struct Case {
+            int level;
+            int threshold;
+            const char *expected;
+    };
     const Case cases[] = {
         {7, 6, ""},
         {6, 6, "src/gengine/Environ:42: INFO hello; x=1\n"},
@@ -51,7 +56,10 @@ TEST(WriteLog, FiltersByLevelAndNamesEachLevel)
 
 TEST(WriteLog, OneRecordIsOneLineWhateverItsValuesHold)
 {
-    struct Case { std::string value; const char *written; };
+    struct Case {
+            std::string value;
+            const char *written;
+    };
     const Case cases[] = {
         {"plain text \xc5\xbe", "plain text \xc5\xbe"},
         {"two\nlines", "two\\nlines"},
@@ -66,7 +74,7 @@ TEST(WriteLog, OneRecordIsOneLineWhateverItsValuesHold)
         testing::internal::CaptureStderr();
         writeLog(LOG_LEVEL_WARNING, "src/x", 1, InfoText("bad").addValue("v", c.value));
         EXPECT_EQ(std::string("src/x:1: WARNING bad; v='") + c.written + "'\n",
-                  testing::internal::GetCapturedStderr());
+            testing::internal::GetCapturedStderr());
     }
 }
 
@@ -82,8 +90,7 @@ TEST(WriteLog, MacroNamesTheSourceFileWithoutRootOrExtension)
 TEST(Exceptions, LibraryErrorsAppendTheLibraryText)
 {
     SDL_SetError("no video");
-    SDLException e(InfoText("SetVideoMode").addValue("width", 320).addValue("height", 240)
-                   .addValue("bpp", 16));
+    SDLException e(InfoText("SetVideoMode").addValue("width", 320).addValue("height", 240).addValue("bpp", 16));
     EXPECT_STREQ("SetVideoMode; width=320; height=240; bpp=16; SDL='no video'", e.what());
     SDL_SetError("bad font");
     EXPECT_STREQ("Init; TTF='bad font'", TTFException(InfoText("Init")).what());

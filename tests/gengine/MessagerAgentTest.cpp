@@ -19,7 +19,8 @@ class Recorder : public BaseListener {
         std::string m_name;
     public:
         std::vector<std::string> got;
-        explicit Recorder(const std::string &name) : m_name(name) {}
+        explicit Recorder(const std::string &name)
+            : m_name(name) {}
         virtual const char *getName() const { return m_name.c_str(); }
         virtual void receiveSimple(const SimpleMsg *msg) { got.push_back(msg->describe()); }
 };
@@ -45,7 +46,7 @@ TEST(Messages, DescribeNamesReceiverMessageAndValue)
 {
     EXPECT_EQ("App->quit", SimpleMsg("App", "quit").describe());
     EXPECT_EQ("App->param_changed(\"loglevel\")",
-              StringMsg("App", "param_changed", "loglevel").describe());
+        StringMsg("App", "param_changed", "loglevel").describe());
     EXPECT_EQ("40sound->volume(-3)", IntMsg("40sound", "volume", -3).describe());
 }
 
@@ -89,13 +90,16 @@ TEST_F(MessagerTest, RejectedMessagesNameThemselves)
 {
     Recorder app("App");
     bus()->addListener(&app);
-    struct Case { std::shared_ptr<BaseMsg> msg; const char *what; };
+    struct Case {
+            std::shared_ptr<BaseMsg> msg;
+            const char *what;
+    };
     const Case cases[] = {
         {std::make_shared<StringMsg>("App", "param_changed", "loglevel"),
-         "unknown message; msg='App->param_changed(\"loglevel\")'"},
+            "unknown message; msg='App->param_changed(\"loglevel\")'"},
         {std::make_shared<IntMsg>("App", "volume", 7), "unknown message; msg='App->volume(7)'"},
         {std::make_shared<StringMsg>("10messager", "x", ""),
-         "unknown message; msg='10messager->x(\"\")'"},
+            "unknown message; msg='10messager->x(\"\")'"},
     };
     for (const Case &c : cases) {
         try {
@@ -119,7 +123,7 @@ TEST_F(MessagerTest, DeliveryIsLoggedAtDebugLevel)
     std::string log = testing::internal::GetCapturedStderr();
     setLogLevel(saved);
     EXPECT_NE(std::string::npos,
-              log.find("src/gengine/MessagerAgent:"))
+        log.find("src/gengine/MessagerAgent:"))
         << log;
     EXPECT_NE(std::string::npos, log.find(": DEBUG received new message; msg='App->quit'\n"))
         << log;

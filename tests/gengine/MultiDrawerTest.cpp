@@ -9,7 +9,8 @@ namespace {
 /** Appends its letter to a shared log each time it is drawn. */
 class LetterDrawer : public Drawable {
     public:
-        LetterDrawer(char letter, std::string *log) : m_letter(letter), m_log(log) {}
+        LetterDrawer(char letter, std::string *log)
+            : m_letter(letter), m_log(log) {}
         virtual void drawOn(SDL_Surface *) { *m_log += m_letter; }
     private:
         char m_letter;

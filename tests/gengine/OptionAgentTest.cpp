@@ -55,7 +55,10 @@ std::string helpText(const std::vector<const char *> &args)
 TEST(OptionAgentCommandLine, RejectsWhatIsNotADocumentedNameValue)
 {
     EngineCore core;
-    struct Case { const char *arg; const char *what; };
+    struct Case {
+            const char *arg;
+            const char *what;
+    };
     const Case cases[] = {
         {"lang=", "unknown option; arg='lang='; use='prog --help'"},
         {"timeinterval=50", "unknown option; name='timeinterval'"},
@@ -96,14 +99,17 @@ TEST(OptionAgentCommandLine, HelpVersionAndConfigTexts)
     EXPECT_EQ("tidepool 0.9.3", helpText({"./tp", "--version"}));
     // The listing shows the values when it is reached, not later arguments.
     EXPECT_EQ("lang='de'\nloglevel=''\nsound=''\n",
-              helpText({"./tp", "lang=de", "-c", "sound=0"}));
+        helpText({"./tp", "lang=de", "-c", "sound=0"}));
     EXPECT_EQ("lang='de'\nloglevel=''\nsound=''\n", helpText({"./tp", "--config"}));
 }
 
 TEST(OptionAgentDefaults, IntegerDefaultRewritesTheValueInDecimal)
 {
     EngineCore core;
-    struct Case { const char *before; const char *after; };
+    struct Case {
+            const char *before;
+            const char *after;
+    };
     const Case cases[] = {{nullptr, "6"}, {"7", "7"}, {"07", "7"}, {"0x7", "7"}, {"loud", "6"}};
     for (const Case &c : cases) {
         if (c.before) {
@@ -125,11 +131,12 @@ TEST(OptionAgentStart, SetsBuiltInValuesAndReadsTheUserFileOfANewUserdir)
     EXPECT_EQ("0.9.3", core.options()->getParam("version"));
     EXPECT_EQ("tidepool", core.options()->getParam("package"));
     core.dir.write("other/script/options.lua",
-                   "setParam(\"lang\", \"cs\")\nsetParam(\"speech\", 'de')\nerror('x')\n"
-                   "setParam(\"never\", \"1\")\n");
+        "setParam(\"lang\", \"cs\")\nsetParam(\"speech\", 'de')\nerror('x')\n"
+        "setParam(\"never\", \"1\")\n");
     std::string log = captureLog([&]() {
         core.options()->setParam("userdir", core.dir.file("other"));
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     EXPECT_EQ("cs", core.options()->getParam("lang"));
     EXPECT_EQ("de", core.options()->getParam("speech"));
     EXPECT_EQ("", core.options()->getParam("never", ""));
@@ -138,10 +145,21 @@ TEST(OptionAgentStart, SetsBuiltInValuesAndReadsTheUserFileOfANewUserdir)
 
 TEST(OptionAgentStart, LanguageOfTheMessagesLocale)
 {
-    struct Case { const char *locale; const char *lang; };
+    struct Case {
+            const char *locale;
+            const char *lang;
+    };
     const Case cases[] = {
-        {"cs_CZ.UTF-8", "cs_CZ"}, {"de", "de"}, {"en_GB", "en_GB"}, {"pt_BR@euro", "pt_BR"},
-        {"C", ""}, {"C.UTF-8", ""}, {"C.utf8", ""}, {"POSIX", ""}, {"", ""}, {nullptr, ""},
+        {"cs_CZ.UTF-8", "cs_CZ"},
+        {"de", "de"},
+        {"en_GB", "en_GB"},
+        {"pt_BR@euro", "pt_BR"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"C.utf8", ""},
+        {"POSIX", ""},
+        {"", ""},
+        {nullptr, ""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.lang, OptionAgent::localeLanguage(c.locale)) << (c.locale ? c.locale : "null");
@@ -163,13 +181,13 @@ TEST(OptionAgentStore, RewritesTheFileInNameOrderWithOnlyItsOwnParameters)
 {
     EngineCore core;
     core.dir.write("user/script/options.lua",
-                   "setParam(\"lang\", \"cs\")\nsetParam(\"fullscreen\", \"0\")\n");
+        "setParam(\"lang\", \"cs\")\nsetParam(\"fullscreen\", \"0\")\n");
     core.options()->setParam("unstored", "x");
     core.options()->storeParam("playtime", 100);
     EXPECT_EQ(std::string(HEADER) + "setParam(\"fullscreen\", \"0\")\n"
                                     "setParam(\"lang\", \"cs\")\n"
                                     "setParam(\"playtime\", \"100\")\n",
-              core.dir.read("user/script/options.lua"));
+        core.dir.read("user/script/options.lua"));
     EXPECT_EQ(100, core.options()->getInt("playtime", 0));
     EXPECT_FALSE(core.dir.exists("user/script/options.lua.tmp"));
 }
@@ -180,14 +198,21 @@ TEST(OptionAgentStore, CreatesTheUserTreeWhenMissing)
     core.options()->setParam("userdir", core.dir.file("fresh/user"));
     core.options()->storeParam("subtitles", "0");
     EXPECT_EQ(std::string(HEADER) + "setParam(\"subtitles\", \"0\")\n",
-              core.dir.read("fresh/user/script/options.lua"));
+        core.dir.read("fresh/user/script/options.lua"));
 }
 
 TEST(OptionAgentStore, AnyBytesReadBackUnchanged)
 {
     const std::string values[] = {
-        "say \"hi\"", "back\\slash\\", "two\nlines\r\n", "]]", "tab\tand\x01\x7f" "7",
-        std::string("nul\0byte", 8), "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", "",
+        "say \"hi\"",
+        "back\\slash\\",
+        "two\nlines\r\n",
+        "]]",
+        "tab\tand\x01\x7f"
+        "7",
+        std::string("nul\0byte", 8),
+        "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd",
+        "",
     };
     for (const std::string &value : values) {
         EngineCore core;
@@ -207,13 +232,12 @@ TEST(OptionAgentStore, KeepsABackupOfAnUnreadableFile)
     const std::string broken = "setParam(\"lang\", \"cs\")\nsetParam(\"fullscreen\", \n";
     core.dir.write("user/script/options.lua", broken);
     std::string log = captureLog([&]() { core.options()->storeParam("playtime", 5); },
-                                 LOG_LEVEL_WARNING);
+        LOG_LEVEL_WARNING);
     EXPECT_EQ(broken, core.dir.read("user/script/options.lua.bak"));
     EXPECT_EQ(std::string(HEADER) + "setParam(\"playtime\", \"5\")\n",
-              core.dir.read("user/script/options.lua"));
+        core.dir.read("user/script/options.lua"));
     const std::string file = core.dir.file("user/script/options.lua");
-    EXPECT_TRUE(contains(log, "WARNING unreadable config kept as backup; file='" + file +
-                                  "'; backup='" + file + ".bak'\n"))
+    EXPECT_TRUE(contains(log, "WARNING unreadable config kept as backup; file='" + file + "'; backup='" + file + ".bak'\n"))
         << log;
 }
 
@@ -225,10 +249,12 @@ TEST(OptionAgentStore, AnUnwritableUserDirectoryIsWarnedOfOnceAndNothingIsWritte
     std::string log = captureLog([&]() {
         core.options()->storeParam("playtime", 5);
         core.options()->storeParam("lang", "cs");
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     EXPECT_EQ(0u, log.find("src/gengine/OptionAgent:")) << log;
     EXPECT_TRUE(contains(log, "WARNING options are not saved, the game goes on without saving them; "
-                              "error='cannot write file; file='" + core.dir.file("blocker")))
+                              "error='cannot write file; file='"
+            + core.dir.file("blocker")))
         << log;
     EXPECT_EQ(1u, std::count(log.begin(), log.end(), '\n')) << log;
     EXPECT_EQ(5, core.options()->getInt("playtime", 0));
@@ -244,9 +270,8 @@ TEST(OptionAgentStore, UnwritableFileLeavesTheValueChangedInMemory)
     core.dir.write("user/script/options.lua", "setParam(\"lang\", \"cs\")\n");
     core.dir.write("user/script/options.lua.tmp/block", "");
     std::string log = captureLog([&]() { core.options()->storeParam("playtime", 5); },
-                                 LOG_LEVEL_WARNING);
-    EXPECT_TRUE(contains(log, "WARNING cannot save config; file='" +
-                                  core.dir.file("user/script/options.lua") + "'"))
+        LOG_LEVEL_WARNING);
+    EXPECT_TRUE(contains(log, "WARNING cannot save config; file='" + core.dir.file("user/script/options.lua") + "'"))
         << log;
     EXPECT_EQ("setParam(\"lang\", \"cs\")\n", core.dir.read("user/script/options.lua"));
     EXPECT_EQ(5, core.options()->getInt("playtime", 0));

@@ -22,7 +22,11 @@ namespace {
 TEST(Path, LocalizesOnlyTheExtensionOfTheFileName)
 {
     EngineCore core;
-    struct Case { const char *lang; const char *file; const char *expected; };
+    struct Case {
+            const char *lang;
+            const char *file;
+            const char *expected;
+    };
     const Case cases[] = {
         {"cs", "images/title.png", "images/title__cs.png"},
         {"cs", "title.png", "title__cs.png"},
@@ -43,8 +47,8 @@ TEST(Path, ReadPrefersUserOverSystemAndLocalisedOverPlain)
 {
     const char *file = "images/title.png";
     struct Case {
-        bool userLocal, userPlain, systemLocal;
-        const char *expected;
+            bool userLocal, userPlain, systemLocal;
+            const char *expected;
     };
     const Case cases[] = {
         {true, true, true, "user/images/title__cs.png"},
@@ -105,8 +109,7 @@ TEST(Path, WritePathNeverLeavesTheUserTree)
         } catch (const PathException &e) {
             error = e.what();
         }
-        EXPECT_EQ(0u, error.find("cannot write file; file='" + core.dir.file(userdir)
-                                 + "/saves/x.lua'; stderror='")) << error;
+        EXPECT_EQ(0u, error.find("cannot write file; file='" + core.dir.file(userdir) + "/saves/x.lua'; stderror='")) << error;
         EXPECT_FALSE(core.dir.exists("system/saves")) << userdir;
     }
     EXPECT_EQ("a file where a directory should be", core.dir.read("blocker"));
@@ -193,7 +196,7 @@ TEST(FileSys, CreatePathMakesEveryParentButNotTheLastName)
         ADD_FAILURE() << "created an existing directory";
     } catch (const PathException &e) {
         EXPECT_EQ("cannot create dir; stderror='File exists'; dir='" + dir.path() + "'",
-                  std::string(e.what()));
+            std::string(e.what()));
     }
 }
 
@@ -239,7 +242,8 @@ TEST(FileSys, ReplaceFileKeepsTheOldFileWhenAnyStepFails)
             ADD_FAILURE() << "no error reported";
         } catch (const PathException &e) {
             EXPECT_EQ("cannot write file; stderror='No space left on device'; file='"
-                      + dir.file("config") + "'", std::string(e.what()));
+                    + dir.file("config") + "'",
+                std::string(e.what()));
         }
         EXPECT_EQ("old", dir.read("config"));
         EXPECT_FALSE(dir.exists("config.tmp"));

@@ -21,7 +21,8 @@ namespace {
 
 class LogLevelGuard {
     public:
-        explicit LogLevelGuard(int level) : m_saved(getLogLevel()) { setLogLevel(level); }
+        explicit LogLevelGuard(int level)
+            : m_saved(getLogLevel()) { setLogLevel(level); }
         ~LogLevelGuard() { setLogLevel(m_saved); }
     private:
         int m_saved;
@@ -128,9 +129,11 @@ TEST_F(ResCacheTest, CursorSkipsSlotsInUseAndAFullCacheLetsPicturesLiveOutside)
         outside = cache.acquire(outsider);
         std::string log = testing::internal::GetCapturedStderr();
         EXPECT_NE(std::string::npos,
-                  log.find("src/gengine/ResCache:")) << log;
+            log.find("src/gengine/ResCache:"))
+            << log;
         EXPECT_NE(std::string::npos,
-                  log.find("DEBUG cannot fit into cache; name='" + outsider.getNative() + "'")) << log;
+            log.find("DEBUG cannot fit into cache; name='" + outsider.getNative() + "'"))
+            << log;
     }
     ASSERT_TRUE(outside);
     EXPECT_EQ(1, outside->w);

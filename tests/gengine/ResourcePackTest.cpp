@@ -39,7 +39,10 @@ TEST(ResourcePack, IndexesResourcesUnderOneNameInAddingOrder)
     pack.addRes("a", new std::string("other"));
     pack.addRes("fish", new std::string("second"));
 
-    struct Case { int index; const char *expected; };
+    struct Case {
+            int index;
+            const char *expected;
+    };
     const Case cases[] = {{0, "first"}, {1, "second"}, {-5, "first"}};
     for (const Case &c : cases) {
         EXPECT_EQ(c.expected, *pack.getRes("fish", c.index)) << c.index;
@@ -51,9 +54,9 @@ TEST(ResourcePack, IndexesResourcesUnderOneNameInAddingOrder)
     const std::string described = "resources; name='text_pack'; key='a'; key='fish'; key='fish'";
     EXPECT_EQ(described, pack.toString());
     EXPECT_EQ("no such resource at index; name='fish'; index=2; pack='" + described + "'",
-              resourceError(pack, "fish", 2));
+        resourceError(pack, "fish", 2));
     EXPECT_EQ("no such resource at index; name='shark'; index=0; pack='" + described + "'",
-              resourceError(pack, "shark", 0));
+        resourceError(pack, "shark", 0));
 
     pack.removeAll();
     EXPECT_EQ((std::vector<std::string>{"other", "first", "second"}), pack.unloaded);
@@ -71,7 +74,7 @@ TEST(ResourcePack, RandomResourceOfAnUnknownNameIsNullWithAWarning)
     EXPECT_EQ(NULL, missing);
     EXPECT_NE(std::string::npos, log.find("src/gengine/ResourcePack:"));
     EXPECT_NE(std::string::npos,
-              log.find("WARNING no such resource; name='none'; pack='resources; name='text_pack'; key='one''"));
+        log.find("WARNING no such resource; name='none'; pack='resources; name='text_pack'; key='one''"));
     EXPECT_EQ("only", *pack.getRandomRes("one"));
     pack.removeAll();
 }
@@ -86,7 +89,7 @@ TEST(ResourcePack, DestroyingAFullPackWarnsAndDoesNotFree)
     }
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos,
-              log.find("WARNING resources are not released; pack='resources; name='text_pack'; key='k''"))
+        log.find("WARNING resources are not released; pack='resources; name='text_pack'; key='k''"))
         << log;
     EXPECT_EQ("kept", kept);
 

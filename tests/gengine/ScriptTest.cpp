@@ -58,7 +58,7 @@ TEST(ScriptState, RunTimeErrorCarriesPositionMessageAndTraceback)
               "stack traceback:\n"
               "\t[C]: in function `error'\n"
               "\t[string \"local x = 1...\"]:2: in main chunk",
-              scriptError([&]() { state.doString("local x = 1\nerror('boom')"); }));
+        scriptError([&]() { state.doString("local x = 1\nerror('boom')"); }));
 }
 
 TEST(ScriptState, ErrorValuesThatAreNotText)
@@ -78,7 +78,9 @@ TEST(ScriptState, SyntaxErrorHasNoTraceback)
     EXPECT_FALSE(contains(error, "stack traceback")) << error;
     EXPECT_TRUE(contains(scriptError([&]() {
         state.doFile(Path::nativePath(dir.file("none.lua")));
-    }), "cannot open")) << "missing file";
+    }),
+        "cannot open"))
+        << "missing file";
 }
 
 TEST(ScriptState, DeepRecursionShowsTwelveLevelsThenTheLastTen)
@@ -124,7 +126,11 @@ TEST(ScriptState, CommandMustReturnABoolean)
 {
     ScriptState state;
     lua_State *L = state.getState();
-    struct Case { const char *code; const char *got; bool result; };
+    struct Case {
+            const char *code;
+            const char *got;
+            bool result;
+    };
     const Case cases[] = {
         {"return function(n) return n == 3 end", nullptr, true},
         {"return function(n) return n == 4 end", nullptr, false},
@@ -141,9 +147,8 @@ TEST(ScriptState, CommandMustReturnABoolean)
                 state.callCommand(ref, 3);
                 ADD_FAILURE() << c.code;
             } catch (const ScriptException &e) {
-                EXPECT_EQ(std::string("script command failure - boolean expected; got='") +
-                              c.got + "'",
-                          e.what());
+                EXPECT_EQ(std::string("script command failure - boolean expected; got='") + c.got + "'",
+                    e.what());
             }
         } else {
             EXPECT_EQ(c.result, state.callCommand(ref, 3)) << c.code;
@@ -158,8 +163,18 @@ TEST(ScriptState, LuaStringLiteralsReadBackUnchanged)
 {
     ScriptState state;
     const std::string texts[] = {
-        "", "plain", "say \"hi\"", "back\\slash", "a\nb\r\n", "\t\x01\x1f\x7f" "9",
-        std::string("nul\0" "0", 5), "\xff\xfe utf-8 \xc5\xbe", "]] [[",
+        "",
+        "plain",
+        "say \"hi\"",
+        "back\\slash",
+        "a\nb\r\n",
+        "\t\x01\x1f\x7f"
+        "9",
+        std::string("nul\0"
+                    "0",
+            5),
+        "\xff\xfe utf-8 \xc5\xbe",
+        "]] [[",
     };
     for (const std::string &text : texts) {
         state.doString("value = " + ScriptState::toLuaString(text));
@@ -175,8 +190,8 @@ TEST(ScriptState, LuaStringLiteralsReadBackUnchanged)
 int g_liveObjects = 0;
 
 struct Counted {
-    Counted() { ++g_liveObjects; }
-    ~Counted() { --g_liveObjects; }
+        Counted() { ++g_liveObjects; }
+        ~Counted() { --g_liveObjects; }
 };
 
 int script_throwing(lua_State *L)
@@ -210,12 +225,10 @@ TEST(LuaGuard, TurnsExceptionsIntoLuaErrorsAfterTheObjectsAreGone)
     Scripter scripter;
     scripter.registerFunc("throwing", script_throwing);
     scripter.doString("assert(throwing(3) == 6)");
-    EXPECT_EQ(0u, scriptError([&]() { scripter.doString("throwing(1)"); })
-                      .find("[string \"throwing(1)\"]:1: broken; kind=1\nstack traceback:"));
-    EXPECT_EQ(0u, scriptError([&]() { scripter.doString("throwing(2)"); })
-                      .find("[string \"throwing(2)\"]:1: unknown exception\n"));
+    EXPECT_EQ(0u, scriptError([&]() { scripter.doString("throwing(1)"); }).find("[string \"throwing(1)\"]:1: broken; kind=1\nstack traceback:"));
+    EXPECT_EQ(0u, scriptError([&]() { scripter.doString("throwing(2)"); }).find("[string \"throwing(2)\"]:1: unknown exception\n"));
     EXPECT_TRUE(contains(scriptError([&]() { scripter.doString("throwing('x')"); }),
-                         "bad argument #1 to 'throwing' (number expected, got string)"));
+        "bad argument #1 to 'throwing' (number expected, got string)"));
     EXPECT_EQ(0, g_liveObjects);
 }
 
@@ -226,8 +239,7 @@ TEST(LuaGuard, LeaderIsTheOwningScripter)
     scripter.doString("assert(hasLeader())");
     ScriptState orphan;
     orphan.registerFunc("hasLeader", script_leaderName);
-    EXPECT_EQ(0u, scriptError([&]() { orphan.doString("hasLeader()"); })
-                      .find("no leader; key='script_leader'\nstack traceback:"));
+    EXPECT_EQ(0u, scriptError([&]() { orphan.doString("hasLeader()"); }).find("no leader; key='script_leader'\nstack traceback:"));
 }
 
 class Recorder : public BaseListener {
@@ -254,10 +266,10 @@ TEST_F(GlobalScriptTest, SendMsgBuildsTheMessageFromItsArguments)
     run("sendMsg('App', 'volume', 30)");
     run("sendMsg('App', 'flush_stdout', true)");
     EXPECT_EQ((std::vector<std::string>{"App->quit", "App->param_changed(\"loglevel\")",
-                                        "App->volume(\"30\")", "App->flush_stdout"}),
-              app.got);
+                  "App->volume(\"30\")", "App->flush_stdout"}),
+        app.got);
     EXPECT_TRUE(contains(scriptError([&]() { run("sendMsg('nobody', 'quit')"); }),
-                         ":1: cannot find listener; name='nobody'\n"));
+        ":1: cannot find listener; name='nobody'\n"));
 }
 
 TEST_F(GlobalScriptTest, SetParamAndGetParam)
@@ -265,7 +277,7 @@ TEST_F(GlobalScriptTest, SetParamAndGetParam)
     run("setParam('volume_music', 30)");
     EXPECT_EQ("30", core.options()->getParam("volume_music"));
     EXPECT_TRUE(contains(scriptError([&]() { run("setParam('sound', true)"); }),
-                         "bad argument #2 to 'setParam' (string expected, got boolean)"));
+        "bad argument #2 to 'setParam' (string expected, got boolean)"));
     core.options()->setParam("empty", "");
     run("assert(getParam('volume_music') == '30')");
     run("assert(getParam('absent') == nil)");
@@ -280,7 +292,7 @@ TEST_F(GlobalScriptTest, FileFunctionsLookInTheDataDirectories)
     run("file_include('script/only.lua')");
     run("assert(included == 1)");
     EXPECT_TRUE(contains(scriptError([&]() { run("file_include('script/none.lua')"); }),
-                         "script failure"));
+        "script failure"));
 }
 
 TEST_F(GlobalScriptTest, DostringMessageRunsCodeAndReportsFailureToTheSender)
@@ -326,7 +338,8 @@ TEST(ScriptLimits, RunawayScriptsEndWithAnErrorThatNamesThem)
         scripter.getScriptState()->setBudget(2 * 1000 * 1000);
         scripter.doString("again = 'again.lua'");
         const std::string text = failureText([&]() { scripter.doString(loop); });
-        EXPECT_TRUE(contains(text, "script runs too long")) << loop << "\n" << text;
+        EXPECT_TRUE(contains(text, "script runs too long")) << loop << "\n"
+                                                            << text;
         EXPECT_TRUE(contains(text, "; script='")) << text;
         // The state is usable again, with a fresh budget.
         scripter.doString("for i = 1, 1000 do end ok = true");
@@ -399,9 +412,9 @@ TEST(ScriptLimits, AStrictGlobalsScriptCannotMakeLuaPanic)
                    "setmetatable(_G, {__index = function(t, k) error('undefined ' .. k, 2) end,\n"
                    "                  __newindex = function(t, k) error('new ' .. k, 2) end})");
     EXPECT_TRUE(contains(failureText([&]() { state.doString("error('plain')"); }),
-                         "plain\nstack traceback:"));
+        "plain\nstack traceback:"));
     EXPECT_TRUE(contains(failureText([&]() { state.doString("return missing"); }),
-                         "undefined missing"));
+        "undefined missing"));
     state.registerFunc("later", script_requestStop);
     lua_State *L = state.getState();
     luaL_loadstring(L, "return function(n) return n > 1 end");
@@ -432,21 +445,22 @@ TEST(ScriptLimits, PrecompiledChunksAreRefusedEverywhere)
         EXPECT_TRUE(contains(text, file + ": precompiled chunk refused")) << text;
         const std::string path = ScriptState::toLuaString(file);
         state.doString("local f, message = loadfile(" + path + ")\n"
-                       "assert(f == nil and message:find('precompiled chunk refused'))\n"
-                       "assert(not pcall(dofile, " + path + "))");
+                                                               "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                                                               "assert(not pcall(dofile, "
+            + path + "))");
         lua_getglobal(state.getState(), "hacked");
         EXPECT_TRUE(lua_isnil(state.getState(), -1)) << name;
     }
     ScriptState state;
     state.doString("code = " + ScriptState::toLuaString(chunk) + "\n"
-                   "local f, message = loadstring(code)\n"
-                   "assert(f == nil and message:find('precompiled chunk refused'))\n"
-                   "local pieces = {'', code}\n"
-                   "f, message = load(function() return table.remove(pieces, 1) end)\n"
-                   "assert(f == nil and message:find('precompiled chunk refused'))\n"
-                   "assert(hacked == nil and newproxy == nil)\n"
-                   "assert(loadstring('return 1 + 1')() == 2)\n"
-                   "assert(load(function() local p = part part = nil return p end) == nil or true)");
+                                                                 "local f, message = loadstring(code)\n"
+                                                                 "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                                                                 "local pieces = {'', code}\n"
+                                                                 "f, message = load(function() return table.remove(pieces, 1) end)\n"
+                                                                 "assert(f == nil and message:find('precompiled chunk refused'))\n"
+                                                                 "assert(hacked == nil and newproxy == nil)\n"
+                                                                 "assert(loadstring('return 1 + 1')() == 2)\n"
+                                                                 "assert(load(function() local p = part part = nil return p end) == nil or true)");
     const std::string text = failureText([&]() { state.doString(chunk); });
     EXPECT_TRUE(contains(text, "precompiled chunk refused")) << text;
     // A text file with a first line for the shell still loads, with its line numbers.

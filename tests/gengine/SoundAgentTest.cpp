@@ -106,10 +106,19 @@ TEST_F(SDLSoundAgentTest, DefaultsGiveTheVolumesAndEverySoundIsScaledByTheSoundV
 
 TEST_F(SDLSoundAgentTest, SoundVolumeParameterIsTruncatedAndClamped)
 {
-    struct Case { const char *percent; int volume; int channelAt100; };
+    struct Case {
+            const char *percent;
+            int volume;
+            int channelAt100;
+    };
     const Case cases[] = {
-        {"90", 115, 115}, {"150", 128, 128}, {"-10", 0, 0}, {"0", 0, 0},
-        {"2147483647", 128, 128}, {"loud", 0, 0}, {"1", 1, 1},
+        {"90", 115, 115},
+        {"150", 128, 128},
+        {"-10", 0, 0},
+        {"0", 0, 0},
+        {"2147483647", 128, 128},
+        {"loud", 0, 0},
+        {"1", 1, 1},
     };
     for (const Case &c : cases) {
         setParam("volume_sound", c.percent);
@@ -130,7 +139,10 @@ TEST_F(SDLSoundAgentTest, MusicVolumeFollowsItsParameterAtOnce)
 {
     sound->playMusic(music("long.wav"), NULL);
     ASSERT_TRUE(Mix_PlayingMusic());
-    struct Case { const char *percent; int volume; };
+    struct Case {
+            const char *percent;
+            int volume;
+    };
     const Case cases[] = {{"50", 64}, {"100", 128}, {"300", 128}, {"10", 12}, {"-5", 12}, {"0", 0}};
     for (const Case &c : cases) {
         setParam("volume_music", c.percent);
@@ -229,8 +241,7 @@ TEST(SoundPack, FailedSoundKeepsItsNameAndSoundOffLoadsNothing)
     ResSoundPack pack;
     const std::string log = captureLog([&] { pack.addSound("bump", Path::dataReadPath("sound/bad.wav")); });
     EXPECT_TRUE(contains(log, "src/gengine/ResSoundPack:")) << log;
-    EXPECT_TRUE(contains(log, "WARNING cannot load sound; path='"
-                + core.dir.file("system/sound/bad.wav") + "'; MixError=")) << log;
+    EXPECT_TRUE(contains(log, "WARNING cannot load sound; path='" + core.dir.file("system/sound/bad.wav") + "'; MixError=")) << log;
     EXPECT_EQ(1, pack.countRes("bump"));
     EXPECT_EQ(nullptr, pack.getRes("bump"));
 

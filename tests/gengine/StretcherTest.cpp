@@ -23,7 +23,8 @@ class Surface {
         {
             const Uint8 *row = static_cast<const Uint8 *>(m_surface->pixels) + y * m_surface->pitch;
             return m_surface->format->BytesPerPixel == 2
-                ? reinterpret_cast<const Uint16 *>(row)[x] : reinterpret_cast<const Uint32 *>(row)[x];
+                ? reinterpret_cast<const Uint16 *>(row)[x]
+                : reinterpret_cast<const Uint32 *>(row)[x];
         }
         void set(int x, int y, Uint32 value)
         {
@@ -91,12 +92,13 @@ TEST_P(StretcherTest, WholeRatioRepeatsEveryPixelAndLeavesBlackBars)
     Stretcher stretcher;
     EXPECT_EQ("0,0 8x6;", describe(stretcher.present(source.get(), display.get(), rect(1, 1, 6, 4))));
     EXPECT_EQ((std::vector<std::string>{
-        "........",
-        ".112233.",
-        ".112233.",
-        ".445566.",
-        ".445566.",
-        "........"}), display.rows());
+                  "........",
+                  ".112233.",
+                  ".112233.",
+                  ".445566.",
+                  ".445566.",
+                  "........"}),
+        display.rows());
 }
 
 TEST_P(StretcherTest, OtherRatiosTakeThePixelThatCoversEachDisplayPixel)
@@ -126,12 +128,12 @@ TEST_P(StretcherTest, OnlyChangedRowsAreWrittenAndReported)
     source.set(1, 1, 1);
     EXPECT_EQ("0,2 6x2;", describe(stretcher.present(source.get(), display.get(), rect(0, 0, 6, 6))));
     EXPECT_EQ((std::vector<std::string>{"912233", "112233", "441166", "441166", "778899", "978899"}),
-              display.rows());
+        display.rows());
 
     source.set(0, 0, 5);
     source.set(0, 2, 5);
     EXPECT_EQ("0,0 6x2;0,4 6x2;",
-              describe(stretcher.present(source.get(), display.get(), rect(0, 0, 6, 6))));
+        describe(stretcher.present(source.get(), display.get(), rect(0, 0, 6, 6))));
 
     stretcher.invalidate();
     EXPECT_EQ("0,0 6x6;", describe(stretcher.present(source.get(), display.get(), rect(0, 0, 6, 6))));
@@ -150,7 +152,7 @@ TEST_P(StretcherTest, ANewSizeOrPlacePaintsEverythingAgain)
     EXPECT_EQ("0,0 6x6;", describe(stretcher.present(large.get(), display.get(), rect(0, 0, 6, 6))));
     EXPECT_EQ("0,0 6x6;", describe(stretcher.present(large.get(), display.get(), rect(0, 0, 3, 3))));
     EXPECT_EQ((std::vector<std::string>{"111...", "111...", "111...", "......", "......", "......"}),
-              display.rows());
+        display.rows());
 }
 
 TEST_P(StretcherTest, APictureReachingPastTheDisplayIsShrunkToWhatFits)

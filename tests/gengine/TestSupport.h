@@ -123,7 +123,8 @@ class WatchedFileOps : public FileOps {
         int failError = EIO;
         size_t chunk = 0;
 
-        WatchedFileOps() : m_before(FileOps::install(this)), m_system(FileOps::system()) {}
+        WatchedFileOps()
+            : m_before(FileOps::install(this)), m_system(FileOps::system()) {}
         ~WatchedFileOps() override { FileOps::install(m_before); }
         WatchedFileOps(const WatchedFileOps &) = delete;
         WatchedFileOps &operator=(const WatchedFileOps &) = delete;
@@ -160,7 +161,7 @@ class WatchedFileOps : public FileOps {
 inline void writeSolidPicture(const std::string &file, int w, int h, Uint32 rgb)
 {
     SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-            0xff0000, 0x00ff00, 0x0000ff, 0);
+        0xff0000, 0x00ff00, 0x0000ff, 0);
     ASSERT_NE(nullptr, surface);
     SDL_FillRect(surface, nullptr, rgb);
     int saved = SDL_SaveBMP(surface, file.c_str());
@@ -187,7 +188,7 @@ inline void writeWorldMapFiles(const std::string &dataDir)
     }
     // Already there when a test writes the files twice.
     int linked = symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            (dataDir + "/font/font_menu.ttf").c_str());
+        (dataDir + "/font/font_menu.ttf").c_str());
     (void)linked;
     // The menu music: the shipped one, as music is opened by its file type.
     mkdir((dataDir + "/music").c_str(), 0777);
@@ -217,8 +218,7 @@ inline void writeMediaFiles(const std::string &dataDir)
     int saved = SDL_SaveBMP(icon, (dataDir + "/images/icon.png").c_str());
     SDL_FreeSurface(icon);
     ASSERT_EQ(0, saved);
-    ASSERT_EQ(0, symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                         (dataDir + "/font/font_subtitle.ttf").c_str()));
+    ASSERT_EQ(0, symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", (dataDir + "/font/font_subtitle.ttf").c_str()));
 }
 
 /** Runs fn and returns what it logged, at the given log level. */

@@ -6,7 +6,11 @@ namespace {
 
 TEST(TextTool, ReadIntAcceptsOnlyWholeTextInStrtolNotation)
 {
-    struct Case { std::string text; bool ok; int value; };
+    struct Case {
+            std::string text;
+            bool ok;
+            int value;
+    };
     const Case cases[] = {
         {"12", true, 12},
         {"-7", true, -7},
@@ -18,7 +22,10 @@ TEST(TextTool, ReadIntAcceptsOnlyWholeTextInStrtolNotation)
         {"", false, 0},
         {" ", false, 0},
         {"0x", false, 0},
-        {std::string("1\0" "2", 3), false, 0},
+        {std::string("1\0"
+                     "2",
+             3),
+            false, 0},
         {"2147483647", true, 2147483647},
         {"2147483648", false, 0},
         {"-99999999999999999999", false, 0},
@@ -35,7 +42,7 @@ TEST(TextTool, Utf8LengthCountsCharactersNotBytes)
 {
     EXPECT_EQ(0u, TextTool::utf8Length(""));
     EXPECT_EQ(5u, TextTool::utf8Length("plain"));
-    EXPECT_EQ(4u, TextTool::utf8Length("\xc5\xbelu\xc5\xa5"));     // two 2-byte letters
+    EXPECT_EQ(4u, TextTool::utf8Length("\xc5\xbelu\xc5\xa5"));           // two 2-byte letters
     EXPECT_EQ(2u, TextTool::utf8Length("\xe2\x82\xac\xf0\x9f\x90\x9f")); // 3 and 4 bytes
 }
 

@@ -15,7 +15,11 @@ class FakeClock : public TimerAgent::Clock {
         bool shift = false;
         std::vector<unsigned> delays;
         virtual unsigned getTicks() { return now; }
-        virtual void delay(unsigned ms) { delays.push_back(ms); now += ms; }
+        virtual void delay(unsigned ms)
+        {
+            delays.push_back(ms);
+            now += ms;
+        }
         virtual bool isShiftHeld() { return shift; }
 };
 
@@ -35,7 +39,7 @@ TEST_F(TimerAgentTest, WaitsForTheRestOfTheIntervalAndCountsFrames)
 {
     EXPECT_EQ(timer, TimerAgent::instance());
     EXPECT_EQ(0, timer->getCycles());
-    timer->update(); // the first deadline is the start time: no wait
+    timer->update();  // the first deadline is the start time: no wait
     clock->now += 30; // a frame's work took 30 ms
     timer->update();
     EXPECT_EQ((std::vector<unsigned>{70}), clock->delays);
@@ -65,11 +69,15 @@ TEST_F(TimerAgentTest, ShiftRunsFourTimesAsFast)
 
 TEST(TimerAgentInterval, ComesFromTheParameterReadAtStart)
 {
-    struct Case { const char *value; bool shift; unsigned wait; };
+    struct Case {
+            const char *value;
+            bool shift;
+            unsigned wait;
+    };
     const Case cases[] = {
         {"40", false, 40},
         {"40", true, 10},
-        {"3", true, 0},       // a quarter of 3 ms rounds down to no wait
+        {"3", true, 0}, // a quarter of 3 ms rounds down to no wait
         {"-5", false, 0},
         {"fast", false, 100}, // unreadable: the default
     };

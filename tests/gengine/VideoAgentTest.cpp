@@ -151,7 +151,14 @@ TEST_F(VideoAgentTest, ScaleMakesTheWindowAWholeMultipleOfTheBase)
 {
     // The dummy driver knows no desktop, so an unusable scale falls back to 1.
     const std::pair<const char *, int> cases[] = {
-        {"1", 1}, {"3", 3}, {"8", 8}, {"0", 1}, {"9", 1}, {"-2", 1}, {"abc", 1}, {"", 1},
+        {"1", 1},
+        {"3", 3},
+        {"8", 8},
+        {"0", 1},
+        {"9", 1},
+        {"-2", 1},
+        {"abc", 1},
+        {"", 1},
     };
     for (const auto &c : cases) {
         start({{"scale", c.first}});
@@ -266,7 +273,7 @@ TEST_F(VideoAgentTest, UnusableScreenSizeWarnsAndTheDefaultSizeIsUsed)
 {
     start();
     const char *sizes[][2] = {{"0", "480"}, {"-640", "480"}, {"640", "100000"},
-                              {"-2147483648", "-2147483648"}};
+        {"-2147483648", "-2147483648"}};
     for (const auto &size : sizes) {
         EngineCore::options()->setParam("screen_width", "320");
         EngineCore::options()->setParam("screen_height", "240");
@@ -274,8 +281,7 @@ TEST_F(VideoAgentTest, UnusableScreenSizeWarnsAndTheDefaultSizeIsUsed)
         EngineCore::options()->setParam("screen_width", size[0]);
         EngineCore::options()->setParam("screen_height", size[1]);
         std::string log = testsupport::captureLog([&]() { video->initVideoMode(); }, LOG_LEVEL_WARNING);
-        EXPECT_TRUE(testsupport::contains(log, std::string("WARNING bad screen size, the default is used; width='")
-                                          + size[0] + "'; height='" + size[1] + "'; default='800x480'"))
+        EXPECT_TRUE(testsupport::contains(log, std::string("WARNING bad screen size, the default is used; width='") + size[0] + "'; height='" + size[1] + "'; default='800x480'"))
             << log;
         EXPECT_EQ(800, video->getSurface()->w) << size[0] << "x" << size[1];
         EXPECT_EQ(480, video->getSurface()->h);
@@ -291,7 +297,8 @@ TEST(VideoAgentIcon, MissingIconStopsTheStartWithTheFileNamed)
         FAIL() << "started without an icon";
     } catch (const ImgException &e) {
         EXPECT_TRUE(testsupport::contains(e.what(),
-                "Load; file='" + core.dir.file("system/images/icon.png") + "'; IMG=")) << e.what();
+            "Load; file='" + core.dir.file("system/images/icon.png") + "'; IMG="))
+            << e.what();
     }
 }
 

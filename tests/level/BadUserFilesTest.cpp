@@ -43,14 +43,16 @@ std::string precompiled()
     return std::string(bytes, size);
 }
 
-enum Kind { OPTIONS, SAVED_GAME, SOLUTION };
+enum Kind { OPTIONS,
+    SAVED_GAME,
+    SOLUTION };
 
 struct Case {
-    const char *name;
-    Kind kind;
-    std::string content;
-    /** What the warning or error says; empty when the file is good enough to use. */
-    const char *said;
+        const char *name;
+        Kind kind;
+        std::string content;
+        /** What the warning or error says; empty when the file is good enough to use. */
+        const char *said;
 };
 
 class BadUserFiles : public LevelEnv {
@@ -65,7 +67,8 @@ class BadUserFiles : public LevelEnv {
                 } catch (const std::exception &e) {
                     thrown = e.what();
                 }
-            }, LOG_LEVEL_WARNING);
+            },
+                LOG_LEVEL_WARNING);
             return log + thrown;
         }
         std::string fileOf(Kind kind) const
@@ -134,7 +137,8 @@ TEST_F(BadUserFiles, EndInAWarningOrErrorAndTheGameGoesOnWithTheFileKept)
         const std::string text = use(c.kind);
         const std::string where = std::string(c.name) + " " + file;
         if (*c.said) {
-            EXPECT_TRUE(testsupport::contains(text, c.said)) << where << "\n" << text.substr(0, 2000);
+            EXPECT_TRUE(testsupport::contains(text, c.said)) << where << "\n"
+                                                             << text.substr(0, 2000);
         } else {
             EXPECT_EQ("", text.substr(0, 2000)) << where;
         }

@@ -24,7 +24,11 @@ std::string play(TextRoom &room, std::initializer_list<SDLKey> keys, int rounds)
 
 TEST(Controls, KeysDriveTheirFishAndTheArrowsTheActiveOne)
 {
-    struct Case { std::initializer_list<SDLKey> keys; const char *moves; char active; };
+    struct Case {
+            std::initializer_list<SDLKey> keys;
+            const char *moves;
+            char active;
+    };
     const Case cases[] = {
         {{SDLK_LEFT}, "l", 's'},
         {{SDLK_j}, "l", 's'},
@@ -75,7 +79,12 @@ TEST(Controls, AKeyStrokeIsQueuedForTheNextRound)
 
 TEST(Controls, ASingleStrokeMovesItsFishItsWay)
 {
-    struct Case { SDLKey key; const char *moves; char fish; V2 shift; };
+    struct Case {
+            SDLKey key;
+            const char *moves;
+            char fish;
+            V2 shift;
+    };
     const Case cases[] = {
         {SDLK_UP, "u", 's', V2(0, -1)},
         {SDLK_DOWN, "d", 's', V2(0, 1)},

@@ -18,7 +18,12 @@ std::unique_ptr<Cube> make(const std::string &kind)
 
 TEST(ModelFactory, KindsGiveWeightPowerAndLife)
 {
-    struct Case { const char *kind; Cube::eWeight weight; Cube::eWeight power; bool alive; };
+    struct Case {
+            const char *kind;
+            Cube::eWeight weight;
+            Cube::eWeight power;
+            bool alive;
+    };
     const Case cases[] = {
         {"fish_small", Cube::LIGHT, Cube::LIGHT, true},
         {"fish_big", Cube::LIGHT, Cube::HEAVY, true},
@@ -40,7 +45,10 @@ TEST(ModelFactory, KindsGiveWeightPowerAndLife)
 
 TEST(ModelFactory, UnknownKindsAreRefused)
 {
-    struct Case { const char *kind; const char *message; };
+    struct Case {
+            const char *kind;
+            const char *message;
+    };
     const Case cases[] = {
         {"Fish_small", "unknown model kind; kind='Fish_small'"},
         {"", "unknown model kind; kind=''"},
@@ -67,7 +75,7 @@ TEST(ModelFactory, ExtraFishNeedExactlyFourSymbols)
     EXPECT_EQ('d', unit->myOrder(Dir::DIR_RIGHT));
     EXPECT_EQ(SDLK_LAST, unit->getKeys().getUp());
 
-    const std::string bad[] = { "fish_extra-abc", "fish_EXTRA-abcde", "fish_extra", std::string("fish_extra-ab\0d", 15) };
+    const std::string bad[] = {"fish_extra-abc", "fish_EXTRA-abcde", "fish_extra", std::string("fish_extra-ab\0d", 15)};
     for (const std::string &kind : bad) {
         EXPECT_THROW(ModelFactory::createUnit(kind), LogicException) << kind;
     }
@@ -131,7 +139,13 @@ TEST(Cube, ScriptNumbersOutsideTheirRangesAreRefused)
 
 TEST(Goal, SatisfyAndWrongCombineBothConditions)
 {
-    struct Case { const char *goal; bool alive; bool out; bool satisfy; bool wrong; };
+    struct Case {
+            const char *goal;
+            bool alive;
+            bool out;
+            bool satisfy;
+            bool wrong;
+    };
     const Case cases[] = {
         {"goal_no", false, false, true, false},
         {"goal_alive", false, false, false, true},

@@ -54,8 +54,18 @@ std::string state(const TextRoom &room)
 std::string playLive(TextRoom &room, unsigned seed, int rounds)
 {
     static const SDLKey KEYS[] = {
-        SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_i, SDLK_k, SDLK_j, SDLK_l,
-        SDLK_w, SDLK_s, SDLK_a, SDLK_d,
+        SDLK_UP,
+        SDLK_DOWN,
+        SDLK_LEFT,
+        SDLK_RIGHT,
+        SDLK_i,
+        SDLK_k,
+        SDLK_j,
+        SDLK_l,
+        SDLK_w,
+        SDLK_s,
+        SDLK_a,
+        SDLK_d,
     };
     std::mt19937 random(seed);
     FakeInput input;

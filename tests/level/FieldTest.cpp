@@ -22,10 +22,16 @@ TEST(V2, RendersBracketsAndShrinksTowardZero)
 
 TEST(Dir, UpDecreasesY)
 {
-    struct Case { Dir::eDir dir; V2 shift; };
+    struct Case {
+            Dir::eDir dir;
+            V2 shift;
+    };
     const Case cases[] = {
-        {Dir::DIR_NO, V2(0, 0)}, {Dir::DIR_UP, V2(0, -1)}, {Dir::DIR_DOWN, V2(0, 1)},
-        {Dir::DIR_LEFT, V2(-1, 0)}, {Dir::DIR_RIGHT, V2(1, 0)},
+        {Dir::DIR_NO, V2(0, 0)},
+        {Dir::DIR_UP, V2(0, -1)},
+        {Dir::DIR_DOWN, V2(0, 1)},
+        {Dir::DIR_LEFT, V2(-1, 0)},
+        {Dir::DIR_RIGHT, V2(1, 0)},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.shift, Dir::dir2xy(c.dir)) << c.dir;
@@ -35,7 +41,7 @@ TEST(Dir, UpDecreasesY)
 TEST(Field, EverythingOutsideIsTheBorder)
 {
     Field field(3, 2);
-    const V2 outside[] = { V2(-1, 0), V2(3, 0), V2(0, -1), V2(0, 2), V2(-1000, -1000), V2(INT_MAX, INT_MIN) };
+    const V2 outside[] = {V2(-1, 0), V2(3, 0), V2(0, -1), V2(0, 2), V2(-1000, -1000), V2(INT_MAX, INT_MIN)};
     for (const V2 &loc : outside) {
         const Cube *model = field.getModel(loc);
         ASSERT_NE(nullptr, model) << loc.toString();
@@ -70,7 +76,7 @@ TEST(Field, RestoredMarksComeBackRowByRowAndOnlyIntoAFieldOfTheSameSize)
     Field field(2, 2);
     std::unique_ptr<Cube> a(ModelFactory::createModel("item_light", V2(5, 5), "X"));
     field.setModel(V2(1, 0), a.get(), nullptr);
-    const std::vector<Cube*> kept = field.getMarks();
+    const std::vector<Cube *> kept = field.getMarks();
     field.setModel(V2(1, 0), nullptr, nullptr);
     field.setModel(V2(0, 1), a.get(), nullptr);
 
@@ -85,7 +91,7 @@ TEST(Field, RestoredMarksComeBackRowByRowAndOnlyIntoAFieldOfTheSameSize)
 
 TEST(Field, RefusesSizesThatCannotBeAllocated)
 {
-    const int sizes[][2] = { {-1, 5}, {5, -1}, {Field::MAX_CELLS, 2}, {INT_MAX, INT_MAX} };
+    const int sizes[][2] = {{-1, 5}, {5, -1}, {Field::MAX_CELLS, 2}, {INT_MAX, INT_MAX}};
     for (const auto &size : sizes) {
         EXPECT_THROW(Field(size[0], size[1]), LayoutException) << size[0] << "x" << size[1];
     }

@@ -19,7 +19,12 @@ Dir::eDir firstStep(const char *picture, V2 dest)
 
 TEST(FinderAlg, FirstStepOfAShortestFreePath)
 {
-    struct Case { const char *name; const char *room; V2 dest; Dir::eDir dir; };
+    struct Case {
+            const char *name;
+            const char *room;
+            V2 dest;
+            Dir::eDir dir;
+    };
     const Case cases[] = {
         {"destination inside the fish's rectangle", "#...#\n#.ss#\n#####\n", V2(3, 1), Dir::DIR_NO},
         {"around a wall", "#....#\n#.s#.#\n######\n", V2(4, 1), Dir::DIR_UP},
@@ -38,7 +43,11 @@ TEST(FinderAlg, MouseButtonsWalkOrGoStraight)
 {
     const char *picture = "#.....#\n#.s#..#\n#######\n";
     // One round each; the right button toward the wall only turns the fish.
-    struct Case { bool left; V2 cell; const char *moves; };
+    struct Case {
+            bool left;
+            V2 cell;
+            const char *moves;
+    };
     const Case cases[] = {
         {true, V2(4, 1), "u"},
         {false, V2(4, 1), "r"},

@@ -43,7 +43,12 @@ TEST(HintFinder, OneFinderAnswersManyPositions)
     TextRoom room(PIT);
     room.setGoal('s', "goal_escape");
     HintFinder finder(&room.room);
-    struct Case { const char *moves; HintFinder::eVerdict verdict; int remaining; int undo; };
+    struct Case {
+            const char *moves;
+            HintFinder::eVerdict verdict;
+            int remaining;
+            int undo;
+    };
     const Case cases[] = {
         {"rrrrr", HintFinder::UNSOLVABLE, -1, 1},
         {"", HintFinder::SOLVABLE, 10, -1},

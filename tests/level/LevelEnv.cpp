@@ -21,7 +21,7 @@ void LevelEnv::SetUp()
     const char *source = std::getenv("TIDEPOOL_SOURCE_DIR");
     ASSERT_NE(nullptr, source);
     fs::copy_file(std::string(source) + "/data/script/level_lib.lua",
-            systemDir() + "/script/level_lib.lua");
+        systemDir() + "/script/level_lib.lua");
 
     m_agents.reset(new testsupport::MediaAgents(systemDir(), userDir()));
     m_manager.reset(new StateManager());

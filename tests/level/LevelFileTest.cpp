@@ -62,7 +62,8 @@ const std::string awkwardTexts[] = {
     "line\r\nend",
     std::string("nul\0byte", 8),
     "\x01\x1f\x7f",
-    "digit after escape \x01" "7",
+    "digit after escape \x01"
+    "7",
     "\xc3\xa9t\xc3\xa9",
 };
 
@@ -90,11 +91,23 @@ TEST(LevelFile, EveryCodenameReadsBackUnchanged)
 
 TEST(LevelFile, RefusesCodenamesThatLeaveTheirFolder)
 {
-    struct Case { std::string name; bool safe; };
+    struct Case {
+            std::string name;
+            bool safe;
+    };
     const Case cases[] = {
-        {"cellar", true}, {"two words", true}, {"dots..inside", true}, {".hidden", true},
-        {"", false}, {".", false}, {"..", false}, {"../escape", false}, {"a/b", false},
-        {"/abs", false}, {"back\\slash", false}, {std::string("nul\0x", 5), false},
+        {"cellar", true},
+        {"two words", true},
+        {"dots..inside", true},
+        {".hidden", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../escape", false},
+        {"a/b", false},
+        {"/abs", false},
+        {"back\\slash", false},
+        {std::string("nul\0x", 5), false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.safe, LevelFile::isSafeCodename(c.name)) << c.name;

@@ -54,7 +54,7 @@ class LevelHintPlay : public LevelEnv {
         {
             LevelEnv::SetUp();
             std::filesystem::copy_file(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/script/labels.lua",
-                    systemDir() + "/script/labels.lua");
+                systemDir() + "/script/labels.lua");
         }
         void press(SDLKey key, int times = 1)
         {

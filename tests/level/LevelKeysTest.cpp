@@ -77,11 +77,11 @@ class LevelKeys : public LevelEnv {
 TEST_F(LevelKeys, ARemappedKeyMovesItsFishAndTheOldKeyNoLongerDoes)
 {
     struct Case {
-        const char *param;
-        const char *value;
-        SDLKey newKey;
-        SDLKey oldKey;
-        const char *moves;
+            const char *param;
+            const char *value;
+            SDLKey newKey;
+            SDLKey oldKey;
+            const char *moves;
     };
     const Case cases[] = {
         {"key_small_left", "u", SDLK_u, SDLK_j, "l"},
@@ -108,8 +108,8 @@ TEST_F(LevelKeys, ARemappedKeyMovesItsFishAndTheOldKeyNoLongerDoes)
 TEST_F(LevelKeys, KeysFromTheConfigurationWorkFromTheStartAndAConflictKeepsTheDefault)
 {
     writeData("script/options.lua",
-            "setParam(\"key_restart\", \"r\")\n"
-            "setParam(\"key_switch\", \"j\")\n");
+        "setParam(\"key_restart\", \"r\")\n"
+        "setParam(\"key_switch\", \"j\")\n");
     // Read again, as at start-up.
     OptionAgent::instance()->setParam("systemdir", "");
     OptionAgent::instance()->setParam("systemdir", systemDir());

@@ -147,8 +147,8 @@ TEST_F(LevelLib, WithoutItsOwnAnswerADyingFishSaysOuchInThePlayersLanguage)
     const std::string own = "death = note(\"death\"),";
     script.replace(script.find(own), own.size(), "");
     struct Case {
-        const char *lang;
-        const char *line;
+            const char *lang;
+            const char *line;
     };
     const Case cases[] = {{"en", "Ouch!"}, {"cs", "Au!"}, {"de", "Autsch!"}};
     for (const Case &c : cases) {

@@ -70,8 +70,8 @@ class LevelNoticeTest : public LevelEnv {
 TEST_F(LevelNoticeTest, ADeadFishIsToldInThePlayersLanguageUntilUndoBringsItBack)
 {
     struct Case {
-        const char *lang;
-        const char *first;
+            const char *lang;
+            const char *first;
     };
     const Case cases[] = {
         {"en", "A fish has died."},
@@ -145,14 +145,17 @@ SDL_Rect drawnBox(SDL_Surface *surface)
 TEST_F(LevelNoticeTest, EveryLineOfTheNoticeLiesInsideEveryRoomSize)
 {
     struct Case {
-        const char *lang;
-        int w;
-        int h;
+            const char *lang;
+            int w;
+            int h;
     };
     // From the smallest shipped room, 16x12 cells, to 20x15 cells and the display size.
     const Case cases[] = {
-        {"en", 240, 180}, {"cs", 240, 180}, {"de", 240, 180},
-        {"en", 300, 225}, {"cs", 320, 240},
+        {"en", 240, 180},
+        {"cs", 240, 180},
+        {"de", 240, 180},
+        {"en", 300, 225},
+        {"cs", 320, 240},
     };
     for (const Case &c : cases) {
         OptionAgent::instance()->setParam("lang", c.lang);
@@ -160,7 +163,7 @@ TEST_F(LevelNoticeTest, EveryLineOfTheNoticeLiesInsideEveryRoomSize)
             LevelNotice notice(place);
             notice.show(LevelNotice::playerText("level_fish_dead"), -1);
             SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, c.w, c.h, 32,
-                    0xff0000, 0x00ff00, 0x0000ff, 0);
+                0xff0000, 0x00ff00, 0x0000ff, 0);
             SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 90));
             notice.drawOn(screen);
             SDL_Rect box = drawnBox(screen);
@@ -198,9 +201,9 @@ TEST_F(LevelNoticeTest, TheNameAndDescriptionGreetOnEntryOnlyAndForAFewSeconds)
 TEST_F(LevelNoticeTest, LongTextsBreakAtSpacesIntoShortLines)
 {
     struct Case {
-        const char *text;
-        std::size_t width;
-        const char *lines;
+            const char *text;
+            std::size_t width;
+            const char *lines;
     };
     const Case cases[] = {
         {"Only the small fish fits through here", 16, "Only the small\nfish fits\nthrough here"},

@@ -20,7 +20,10 @@ namespace {
 
 TEST(LevelLoading, SpeedFollowsTheLengthWithinFiveAndFifty)
 {
-    struct Case { size_t length; int speed; };
+    struct Case {
+            size_t length;
+            int speed;
+    };
     const Case cases[] = {{3, 5}, {100, 5}, {900, 6}, {3000, 20}, {7500, 50}, {9000, 50}};
     LevelLoading loading(nullptr);
     for (const Case &c : cases) {
@@ -38,7 +41,8 @@ TEST(LevelLoading, SpeedFollowsTheLengthWithinFiveAndFifty)
 class FixedAdvisor : public CountAdvisor {
     public:
         int solved;
-        explicit FixedAdvisor(int forSolved) : solved(forSolved) {}
+        explicit FixedAdvisor(int forSolved)
+            : solved(forSolved) {}
         virtual int getCountForSolved() const { return solved; }
         virtual int getCountForWrong() const { return 75; }
 };
@@ -109,9 +113,12 @@ TEST_F(LevelParts, HintsUsedForASolutionAreStoredWithIt)
     EXPECT_EQ("rrd", status.readSolvedMoves());
     EXPECT_EQ(0, status.getSavedHints());
     // The count of a hand-made file is any Lua value: only whole counts are taken.
-    struct Case { const char *value; int hints; };
+    struct Case {
+            const char *value;
+            int hints;
+    };
     const Case cases[] = {{"7", 7}, {"-5", 0}, {"'x'", 0}, {"{}", 0}, {"0/0", 0}, {"1e300", 1000000000},
-                          {"2.9", 2}};
+        {"2.9", 2}};
     for (const Case &c : cases) {
         writeUser("solved/cellar.lua", std::string("saved_moves = 'rd'\nsaved_hints = ") + c.value + "\n");
         EXPECT_EQ("rd", status.readSolvedMoves()) << c.value;
@@ -152,7 +159,10 @@ TEST_F(LevelParts, AnimStateTextRoundTripsAndEscapesNames)
     EXPECT_EQ(state, copy.getState());
     EXPECT_EQ("a,b&c", copy.getAnimName());
 
-    struct Case { const char *text; const char *after; };
+    struct Case {
+            const char *text;
+            const char *after;
+    };
     const Case cases[] = {
         {"zx,0x10,010,walk,7,0,,0", "zx,16,8,walk,7,0,,0"},
         {"none,12abc,0,x,0,0,,0", "none,12,0,x,0,0,,0"},
@@ -211,9 +221,14 @@ lib.createRoom{map = {"......", "..s...", "......"}, legend = {s = {kind = "fish
     EXPECT_EQ(start - 15, view->getScreenPos(fish).getX());
     SDL_FreeSurface(screen);
 
-    struct Case { V2 point; V2 cell; };
+    struct Case {
+            V2 point;
+            V2 cell;
+    };
     const Case cases[] = {
-        {V2(-5, -14), V2(0, 0)}, {V2(-15, 0), V2(-1, 0)}, {V2(29, 44), V2(1, 2)},
+        {V2(-5, -14), V2(0, 0)},
+        {V2(-15, 0), V2(-1, 0)},
+        {V2(29, 44), V2(1, 2)},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.cell.toString(), view->getFieldPos(c.point).toString()) << c.point.toString();
@@ -227,7 +242,10 @@ TEST_F(LevelParts, ScriptFunctionsReportTheirErrors)
 {
     startLevel("errors", R"(level_createRoom(3, 2, ""))");
     LevelScript *script = m_level->getLevelScript();
-    struct Case { const char *code; const char *message; };
+    struct Case {
+            const char *code;
+            const char *message;
+    };
     const Case cases[] = {
         {"level_action_move('')", "bad symbol length; length=0"},
         {"level_action_move('ab')", "bad symbol length; length=2"},

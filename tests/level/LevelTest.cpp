@@ -235,7 +235,7 @@ class LevelSave : public LevelPlay {
         void show(const std::string &luaSymbol)
         {
             m_level->getLevelScript()->doString(
-                    "level_planShow(function() return level_action_move(" + luaSymbol + ") end)");
+                "level_planShow(function() return level_action_move(" + luaSymbol + ") end)");
             cycles(6);
         }
         std::vector<std::pair<std::string, bool>> snapshot() const
@@ -319,8 +319,8 @@ TEST_F(LevelSave, ASavedGameThatFailsLeavesTheLevelAsItWasAndSaysSo)
 {
     writeData("script/labels.lua", "label_text('level_load_failed', 'en', 'The saved game cannot be loaded.')");
     struct Case {
-        const char *content;
-        const char *reason;
+            const char *content;
+            const char *reason;
     };
     const Case cases[] = {
         {"\nsaved_moves = 'll", "unfinished string"},
@@ -328,7 +328,7 @@ TEST_F(LevelSave, ASavedGameThatFailsLeavesTheLevelAsItWasAndSaysSo)
         {"saved_moves = 12", "saved_moves is not a text"},
         {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{1}}}", "has 1 models, the room 2"},
         {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {{0, 0, false, 0, 0, 3, ''}, {1}}}",
-         "saved model 1 has the wrong shape"},
+            "saved model 1 has the wrong shape"},
         {"saved_moves = 'l'\nsaved_models = {moves = 'l', models = {}, state = '{'}", "has 0 models"},
         {"saved_moves = 'l'\nsaved_models = 'x'", "not a table"},
         {"level_action_load()", "level_action_load"},
@@ -348,7 +348,8 @@ TEST_F(LevelSave, ASavedGameThatFailsLeavesTheLevelAsItWasAndSaysSo)
         EXPECT_EQ(1, m_level->getRestartCounter());
         EXPECT_NE(std::string::npos, log.find("WARNING cannot load game")) << log;
         EXPECT_NE(std::string::npos, log.find("saves/open.lua")) << log;
-        EXPECT_NE(std::string::npos, log.find(c.reason)) << c.content << "\n" << log;
+        EXPECT_NE(std::string::npos, log.find(c.reason)) << c.content << "\n"
+                                                         << log;
         EXPECT_EQ("The saved game cannot be loaded.", m_level->getNotice()->getText());
         m_level->getLevelScript()->doString("assert(saved_moves == nil and saved_models == nil)");
     }
@@ -391,7 +392,6 @@ TEST_F(LevelPlay, ReplayModeShowsOneMovePerRoundAndNeverEndsTheLoading)
     m_level->getLevelScript()->doString("assert(updates == 1, updates)");
 }
 
-
 /** What a step said: the exception it threw, or else the warnings it logged. */
 template <class Fn> std::string outcomeOf(Fn fn)
 {
@@ -402,7 +402,8 @@ template <class Fn> std::string outcomeOf(Fn fn)
         } catch (const std::exception &e) {
             thrown = e.what();
         }
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     return thrown.empty() ? log : thrown;
 }
 
@@ -446,10 +447,12 @@ TEST_F(LevelPlay, RunawaySavedGamesAndSolutionsEndWithAWarningOrError)
     EXPECT_EQ(loop, LevelEnv::readFile(userDir() + "/solved/open.lua"));
 }
 
-
 TEST_F(LevelPlay, RoomsAndModelsAtTheEdgesAreRefusedWithClearErrors)
 {
-    struct Case { const char *script; const char *error; };
+    struct Case {
+            const char *script;
+            const char *error;
+    };
     const Case cases[] = {
         {"level_createRoom(0, 0, '')", "bad room size; w=0; h=0"},
         {"level_createRoom(5, 0, '')", "bad room size; w=5; h=0"},
@@ -465,7 +468,8 @@ TEST_F(LevelPlay, RoomsAndModelsAtTheEdgesAreRefusedWithClearErrors)
             startLevel("edge" + std::to_string(++number), c.script);
             cycles(1);
         });
-        EXPECT_TRUE(testsupport::contains(said, c.error)) << c.script << "\n" << said;
+        EXPECT_TRUE(testsupport::contains(said, c.error)) << c.script << "\n"
+                                                          << said;
         // Only the bottom state stays for the next case.
         outcomeOf([&]() {
             while (m_manager->size() > 1) {

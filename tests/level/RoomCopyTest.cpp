@@ -46,7 +46,10 @@ const char *const ROOM =
 
 TEST(RoomCopy, PlaysOnExactlyAsTheOriginalFromAnyMoment)
 {
-    struct Case { const char *before; const char *after; };
+    struct Case {
+            const char *before;
+            const char *after;
+    };
     const Case cases[] = {
         {"", "rrddRRRRRRd"},
         {"urr", "rrrdlllD"},

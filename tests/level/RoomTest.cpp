@@ -16,9 +16,12 @@ class RecordingMedia : public RoomMedia {
     public:
         std::vector<std::string> *sounds;
         std::vector<int> *phases;
-        RecordingMedia(std::vector<std::string> *s, std::vector<int> *p) : sounds(s), phases(p) {}
+        RecordingMedia(std::vector<std::string> *s, std::vector<int> *p)
+            : sounds(s), phases(p) {}
         virtual void playSound(const std::string &name, int volume)
-        { sounds->push_back(name + "@" + std::to_string(volume)); }
+        {
+            sounds->push_back(name + "@" + std::to_string(volume));
+        }
         virtual void noteNewRound(int count) { phases->push_back(count); }
         virtual V2 getFieldPos(const V2 &screenPos) const { return screenPos.shrink(15); }
 };
@@ -35,7 +38,11 @@ class RecordingHost : public RoomHost {
 
 TEST(Room, LandingPlaysTheImpactOfTheHeaviestModelOnce)
 {
-    struct Case { const char *room; const char *sound; int rounds; };
+    struct Case {
+            const char *room;
+            const char *sound;
+            int rounds;
+    };
     const Case cases[] = {
         {"#a#\n#.#\n#.#\n###\n", "impact_light@50", 3},
         {"#A#\n#.#\n#.#\n###\n", "impact_heavy@50", 3},
@@ -102,7 +109,12 @@ TEST(Room, NothingFallsWhileAModelLeaves)
 
 TEST(Room, ARecordedMoveIsRefusedWhileTheRoomIsBusy)
 {
-    struct Case { const char *name; const char *room; const char *goOut; bool busy; };
+    struct Case {
+            const char *name;
+            const char *room;
+            const char *goOut;
+            bool busy;
+    };
     const Case cases[] = {
         {"an item falls", "#a...#\n#....#\n#..s.#\n######\n", "", true},
         {"a model steps out", "a..s.\n#####\n", "a", true},
@@ -176,7 +188,8 @@ TEST(Room, BadIndexAndOccupiedPlaceAreRefused)
         EXPECT_EQ("bad model index; model_index=7", std::string(e.what()));
     }
     EXPECT_THROW(room.room.addModel(ModelFactory::createModel("fish_big", V2(1, 0), "X"),
-                ModelFactory::createUnit("fish_big")), LayoutException);
+                     ModelFactory::createUnit("fish_big")),
+        LayoutException);
     EXPECT_EQ(2, room.room.getModelCount());
     EXPECT_EQ(2, room.room.addModel(ModelFactory::createModel("item_light", V2(2, 0), "X"), nullptr));
     EXPECT_EQ(-1, room.room.askField(V2(9, 9))->getIndex());

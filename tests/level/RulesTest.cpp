@@ -15,11 +15,11 @@ using textroom::TextRoom;
 // A room, the moves replayed into it, and the room at rest afterwards; an
 // empty expectation means the last move is refused as a bad move.
 struct MoveCase {
-    const char *name;
-    const char *before;
-    const char *moves;
-    const char *after;
-    const char *goOut;
+        const char *name;
+        const char *before;
+        const char *moves;
+        const char *after;
+        const char *goOut;
 };
 
 const MoveCase MOVE_CASES[] = {
@@ -124,10 +124,10 @@ TEST(Rules, OutputSwallowsFishAndBecomesAnItemWhenFull)
 
 // The fish watched is the small one, or the big one where there is none.
 struct DeathCase {
-    const char *name;
-    const char *room;
-    const char *moves;
-    bool fishDies;
+        const char *name;
+        const char *room;
+        const char *moves;
+        bool fishDies;
 };
 
 const DeathCase DEATH_CASES[] = {

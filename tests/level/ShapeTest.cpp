@@ -15,7 +15,12 @@ namespace {
 
 TEST(Shape, ReadsCellsInReadingOrder)
 {
-    struct Case { const char *text; const char *cells; int w; int h; };
+    struct Case {
+            const char *text;
+            const char *cells;
+            int w;
+            int h;
+    };
     const Case cases[] = {
         {"X", "[0,0]", 1, 1},
         {"X\n", "[0,0]", 1, 1},
@@ -34,7 +39,7 @@ TEST(Shape, ReadsCellsInReadingOrder)
 
 TEST(Shape, RefusesAnyOtherCharacter)
 {
-    const char *texts[] = { "X X", "X\r\nX", "x", "X\t" };
+    const char *texts[] = {"X X", "X\r\nX", "x", "X\t"};
     for (const char *text : texts) {
         try {
             Shape shape(text);
@@ -155,7 +160,8 @@ TEST_F(MaskTest, TakingAnOccupiedPlaceNamesBothModels)
         FAIL();
     } catch (const LayoutException &e) {
         EXPECT_EQ("position is occupied; model='model; loc='[0,0]'; alive=0; weight=1; power=0; shape='[0,0]''"
-                "; resist='model; loc='[0,0]'; alive=0; weight=3; power=0; shape='[0,0]''", std::string(e.what()));
+                  "; resist='model; loc='[0,0]'; alive=0; weight=3; power=0; shape='[0,0]''",
+            std::string(e.what()));
     }
     EXPECT_EQ(wall.get(), field.getModel(V2(0, 0)));
 

@@ -17,8 +17,8 @@ namespace {
 using textroom::TextRoom;
 
 struct Goals {
-    const char *fish;
-    const char *goal;
+        const char *fish;
+        const char *goal;
 };
 
 /** A fresh room with fish goals, replaying moves as a saved game does. */
@@ -38,7 +38,7 @@ bool solvedBy(const char *picture, const std::vector<Goals> &goals, const std::s
 
 /** The shortest solution length by trying every string of the symbols up to maxLength; -1 for none. */
 int bruteForceLength(const char *picture, const std::vector<Goals> &goals,
-        const std::string &symbols, int maxLength)
+    const std::string &symbols, int maxLength)
 {
     for (int length = 0; length <= maxLength; ++length) {
         std::vector<size_t> digits(length, 0);
@@ -64,7 +64,7 @@ int bruteForceLength(const char *picture, const std::vector<Goals> &goals,
 }
 
 Solver::Result solveRoom(const char *picture, const std::vector<Goals> &goals,
-        const Solver::Limits &limits = Solver::Limits())
+    const Solver::Limits &limits = Solver::Limits())
 {
     TextRoom room(picture);
     for (const Goals &g : goals) {
@@ -74,7 +74,7 @@ Solver::Result solveRoom(const char *picture, const std::vector<Goals> &goals,
 }
 
 Solver::Survey surveyRoom(const char *picture, const std::vector<Goals> &goals,
-        const Solver::Limits &limits = Solver::Limits())
+    const Solver::Limits &limits = Solver::Limits())
 {
     TextRoom room(picture);
     for (const Goals &g : goals) {
@@ -85,7 +85,12 @@ Solver::Survey surveyRoom(const char *picture, const std::vector<Goals> &goals,
 
 TEST(Solver, FindsASolutionAsShortAsTryingEveryString)
 {
-    struct Case { const char *room; std::vector<Goals> goals; const char *symbols; int maxLength; };
+    struct Case {
+            const char *room;
+            std::vector<Goals> goals;
+            const char *symbols;
+            int maxLength;
+    };
     const Case cases[] = {
         // Out to the left at once; out to the right after a turn.
         {"#####\n.s..#\n#####\n", {{"s", "goal_escape"}}, "udlr", 3},
@@ -380,14 +385,14 @@ TEST(Solver, SurveyCountsWhatCanBeCountedByHand)
     // with it in the shaft, and two solved rooms (look sides) for each of
     // the first two.
     struct Case {
-        const char *room;
-        long long reachable;
-        std::vector<long long> byDepth;
-        int shortest;
-        unsigned long long count;
-        long long deadEnds;
-        int deepestLive;
-        const char *deepestMoves;
+            const char *room;
+            long long reachable;
+            std::vector<long long> byDepth;
+            int shortest;
+            unsigned long long count;
+            long long deadEnds;
+            int deepestLive;
+            const char *deepestMoves;
     };
     const Case cases[] = {
         {"#####\n#s...\n#####\n", 7, {1, 1, 1, 2, 2}, 4, 1, 0, 4, "rrrl"},
@@ -479,10 +484,15 @@ TEST(Solver, TwoThreadsGiveTheAnswerAndTheCountsOfOne)
     // a survey: every figure must match, state for state.
     std::string wide = std::string(20, '#') + "\n";
     for (int y = 1; y < 9; ++y) {
-        wide += y == 8 ? "#..ab.cdA.sS.e.....#\n" : y == 4 ? "#...####.....###...#\n" : "#" + std::string(18, '.') + "#\n";
+        wide += y == 8 ? "#..ab.cdA.sS.e.....#\n" : y == 4 ? "#...####.....###...#\n"
+                                                           : "#" + std::string(18, '.') + "#\n";
     }
     wide += std::string(20, '#') + "\n";
-    struct Case { std::string room; std::vector<Goals> goals; long long maxStates; };
+    struct Case {
+            std::string room;
+            std::vector<Goals> goals;
+            long long maxStates;
+    };
     const Case cases[] = {
         {"#######\n#sa....\n###.###\n#######\n", {{"s", "goal_escape"}}, 0},
         {"######\n#.a..#\n#.#b.#\n#s..S#\n######\n", {{"s", "goal_out"}}, 0},

@@ -102,7 +102,7 @@ class TextRoom {
         }
 
         explicit TextRoom(const std::string &picture,
-                const std::map<char, std::string> &overrides = std::map<char, std::string>())
+            const std::map<char, std::string> &overrides = std::map<char, std::string>())
             : m_rows(split(picture)), m_w(widthOf(m_rows)),
               lock(), room(m_w, static_cast<int>(m_rows.size()), "", &lock, nullptr)
         {
@@ -165,7 +165,7 @@ class TextRoom {
                 for (const V2 &cell : *m->getShape()) {
                     const V2 pos = m->getLoc().plus(cell);
                     if (pos.getY() >= 0 && pos.getY() < static_cast<int>(rows.size())
-                            && pos.getX() >= 0 && pos.getX() < m_w) {
+                        && pos.getX() >= 0 && pos.getX() < m_w) {
                         rows[pos.getY()][pos.getX()] = m_char.at(i);
                     }
                 }

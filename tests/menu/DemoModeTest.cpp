@@ -52,7 +52,7 @@ class DemoModeTest : public AgentFixture {
         {
             std::filesystem::create_directories(m_dir + "/images");
             SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-                    0xff0000, 0xff00, 0xff, 0);
+                0xff0000, 0xff00, 0xff, 0);
             ASSERT_NE(nullptr, surface);
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
             ASSERT_EQ(0, SDL_SaveBMP(surface, (m_dir + "/images/" + name).c_str()));
@@ -173,10 +173,10 @@ TEST_F(DemoModeTest, HugeCoordinatesAreKeptInsideAnInt)
 TEST_F(DemoModeTest, SpaceEscapeOrClickEndTheDemoButF1DoesNot)
 {
     struct Case {
-        const char *what;
-        int sym;
-        bool click;
-        bool ends;
+            const char *what;
+            int sym;
+            bool click;
+            bool ends;
     } cases[] = {
         {"F1", SDLK_F1, false, false},
         {"letter", SDLK_a, false, false},

@@ -19,9 +19,9 @@ class LabelsTest : public MenuFixture {
 TEST_F(LabelsTest, LabelComesInThePlayersLanguageElseInEnglish)
 {
     struct Case {
-        const char *lang;
-        const char *name;
-        const char *expected;
+            const char *lang;
+            const char *name;
+            const char *expected;
     };
     const Case cases[] = {
         {"en", "menu_music", "Music"},

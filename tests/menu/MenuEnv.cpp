@@ -17,7 +17,7 @@ void MenuEnv::SetUp()
     LevelEnv::SetUp();
     std::filesystem::create_directories(systemDir() + "/images/menu");
     std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            systemDir() + "/font/font_menu.ttf");
+        systemDir() + "/font/font_menu.ttf");
     writePicture("images/menu/map.png", MAP_W, MAP_H, 0x000040);
     writePicture("images/menu/map_lower.png", MAP_W, MAP_H, 0x004000);
     writeMask("images/menu/map_mask.png", MAP_W, MAP_H);
@@ -32,7 +32,7 @@ void MenuEnv::SetUp()
 void MenuEnv::writePicture(const std::string &file, int w, int h, Uint32 rgb) const
 {
     SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-            0xff0000, 0x00ff00, 0x0000ff, 0);
+        0xff0000, 0x00ff00, 0x0000ff, 0);
     ASSERT_NE(nullptr, surface);
     SDL_FillRect(surface, nullptr, rgb);
     std::string path = systemDir() + "/" + file;
@@ -44,7 +44,7 @@ void MenuEnv::writePicture(const std::string &file, int w, int h, Uint32 rgb) co
 void MenuEnv::writeMask(const std::string &file, int w, int h) const
 {
     SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32,
-            0xff0000, 0x00ff00, 0x0000ff, 0);
+        0xff0000, 0x00ff00, 0x0000ff, 0);
     ASSERT_NE(nullptr, surface);
     SDL_FillRect(surface, nullptr, 0);
     const int corners[4][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
@@ -62,10 +62,10 @@ void MenuEnv::writeSolved(const std::string &codename, const std::string &moves)
     // A fish without a goal in open water: any short run of moves left and
     // right replays, and the room is solved once it rests.
     writeData("levels/" + codename + ".lua",
-            "file_include('script/level_lib.lua')\n"
-            "level_createRoom(273, 1, '')\n"
-            "local fish = game_addModel('fish_small', 136, 0, 'X')\n"
-            "model_setGoal(fish, 'goal_no')\n");
+        "file_include('script/level_lib.lua')\n"
+        "level_createRoom(273, 1, '')\n"
+        "local fish = game_addModel('fish_small', 136, 0, 'X')\n"
+        "model_setGoal(fish, 'goal_no')\n");
     std::string path = userDir() + "/solved/" + codename + ".lua";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);

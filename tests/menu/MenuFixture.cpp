@@ -47,7 +47,7 @@ void MenuFixture::SetUp()
     writeFlags("script/select_lang.lua", 6, 48);
     writeFlags("script/select_speech.lua", 2, 48);
     for (const char *row : {"volume_sound", "volume_music", "lang", "speech", "subtitle",
-                "subtitle_size", "motion", "keys"}) {
+             "subtitle_size", "motion", "keys"}) {
         writePicture(std::string("images/menu/") + row + ".png", 30, 30);
     }
     writePicture("images/menu/subtitles/yes.png", 40, 20);

@@ -73,8 +73,8 @@ TEST_F(MenuHelpTest, SubtitleKeyKeepsItsMeaning)
 TEST_F(MenuHelpTest, TheHelpShowsTheKeysInForceAndTheMapHasItsOwn)
 {
     writeData("script/labels.lua",
-            "label_text('help', 'en', '{undo}: undo\\n{switch}: switch')\n"
-            "label_text('help_map', 'en', 'Ring: open\\n{options}: options')\n");
+        "label_text('help', 'en', '{undo}: undo\\n{switch}: switch')\n"
+        "label_text('help_map', 'en', 'Ring: open\\n{options}: options')\n");
     OptionAgent::instance()->setParam("key_undo", "z,u");
     OptionAgent::instance()->setParam("key_options", "o");
     MenuHelp help;

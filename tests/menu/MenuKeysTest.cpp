@@ -66,7 +66,11 @@ TEST_F(MenuKeysTest, AFreeKeyIsBoundAndStoredAtOnce)
 
 TEST_F(MenuKeysTest, AKeyInUseOrReservedIsRefusedWithAMessage)
 {
-    struct Case { int sym; int mod; const char *message; };
+    struct Case {
+            int sym;
+            int mod;
+            const char *message;
+    };
     const Case cases[] = {
         {SDLK_DOWN, KMOD_NONE, "Down is taken: Fish down"},
         {SDLK_w, KMOD_NONE, "W is taken: ???"},

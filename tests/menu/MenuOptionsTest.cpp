@@ -30,18 +30,25 @@ namespace {
 /** A playing state below the menus: counts its cycles and paints itself blue. */
 class PlayState : public CountingState, public Drawable {
     public:
-        PlayState() : CountingState("state_play")
+        PlayState()
+            : CountingState("state_play")
         {
             takeHandler(new GameInput(this));
             registerDrawable(this);
         }
         virtual void drawOn(SDL_Surface *screen)
-        { SDL_FillRect(screen, NULL, SDL_MapRGB(screen->format, 0, 0, 255)); }
+        {
+            SDL_FillRect(screen, NULL, SDL_MapRGB(screen->format, 0, 0, 255));
+        }
 };
 
 /** Menu rows by their place in the column (spaces lie between them). */
-enum { ROW_SOUND = 0, ROW_MUSIC = 2, ROW_LANG = 4, ROW_SPEECH = 6, ROW_SUBTITLES = 8,
-       ROW_BOTTOM = 9 };
+enum { ROW_SOUND = 0,
+    ROW_MUSIC = 2,
+    ROW_LANG = 4,
+    ROW_SPEECH = 6,
+    ROW_SUBTITLES = 8,
+    ROW_BOTTOM = 9 };
 
 }
 
@@ -57,7 +64,9 @@ class MenuOptionsTest : public MenuFixture {
         }
         IWidget *row(int index) const { return m_menu->getMenu()->getWidget(index); }
         IWidget *part(int rowIndex, int partIndex) const
-        { return static_cast<WiBox *>(row(rowIndex))->getWidget(partIndex); }
+        {
+            return static_cast<WiBox *>(row(rowIndex))->getWidget(partIndex);
+        }
         /** A radio box of a choice: row, the choice's place in it, the box's place. */
         IWidget *box(int rowIndex, int choice, int index) const
         {
@@ -66,10 +75,14 @@ class MenuOptionsTest : public MenuFixture {
         }
         /** The flag rows of the speech choice, beside reduced motion. */
         IWidget *speechFlags() const
-        { return static_cast<WiBox *>(part(ROW_SPEECH, 0))->getWidget(2); }
+        {
+            return static_cast<WiBox *>(part(ROW_SPEECH, 0))->getWidget(2);
+        }
         /** A point a little inside the widget's top-left corner. */
         static V2 inside(const IWidget *widget, int dx = 2, int dy = 2)
-        { return widget->getShift().plus(V2(dx, dy)); }
+        {
+            return widget->getShift().plus(V2(dx, dy));
+        }
         /** The status line after the mouse moved to loc and one cycle ran. */
         std::string statusAt(const V2 &loc)
         {
@@ -105,9 +118,9 @@ TEST_F(MenuOptionsTest, ColumnOfRowsCentredOnTheScreen)
 TEST_F(MenuOptionsTest, StatusLineShowsTheTipUnderTheMouse)
 {
     struct Case {
-        int row;
-        int part;
-        const char *expected;
+            int row;
+            int part;
+            const char *expected;
     };
     const Case cases[] = {
         {ROW_SOUND, 0, "Sound"},
@@ -147,7 +160,13 @@ TEST_F(MenuOptionsTest, ClicksSetTheParametersAtOnce)
     IWidget *yes = box(ROW_SUBTITLES, 0, 0);
     EXPECT_FALSE(sameRgb(fixture::rgba(0, 255, 0), pixel(yes->getShift().getX(), yes->getShift().getY())));
 
-    struct Case { int row; int choice; int index; const char *param; const char *value; };
+    struct Case {
+            int row;
+            int choice;
+            int index;
+            const char *param;
+            const char *value;
+    };
     const Case cases[] = {
         {ROW_SUBTITLES, 2, 1, "subtitle_size", "large"},
         {ROW_SUBTITLES, 2, 0, "subtitle_size", "normal"},
@@ -183,9 +202,10 @@ TEST_F(MenuOptionsTest, EveryChoiceIsKeptForTheNextStart)
 
     std::string config = userConfig();
     for (const char *line : {"setParam(\"volume_sound\", \"30\")", "setParam(\"volume_music\", \"70\")",
-                             "setParam(\"lang\", \"cs\")", "setParam(\"speech\", \"cs\")",
-                             "setParam(\"subtitles\", \"0\")"}) {
-        EXPECT_NE(std::string::npos, config.find(line)) << line << "\n" << config;
+             "setParam(\"lang\", \"cs\")", "setParam(\"speech\", \"cs\")",
+             "setParam(\"subtitles\", \"0\")"}) {
+        EXPECT_NE(std::string::npos, config.find(line)) << line << "\n"
+                                                        << config;
     }
 
     // The next start: other values in memory, then the user's file is read.
@@ -205,12 +225,12 @@ TEST_F(MenuOptionsTest, EveryChoiceIsKeptForTheNextStart)
 TEST_F(MenuOptionsTest, TheFrameShowsTheLanguageAndSubtitlesInForceBeforeAnyChoice)
 {
     struct Case {
-        const char *lang;
-        const char *speech;
-        const char *subtitles;
-        int langFlag;
-        int speechFlag;
-        int subtitlesPart;
+            const char *lang;
+            const char *speech;
+            const char *subtitles;
+            int langFlag;
+            int speechFlag;
+            int subtitlesPart;
     };
     // Flags: 0 en, 1 cs; subtitles: part 2 on, part 3 off. An absent value is null.
     const Case cases[] = {
@@ -243,7 +263,7 @@ TEST_F(MenuOptionsTest, TheFrameShowsTheLanguageAndSubtitlesInForceBeforeAnyChoi
         }
         for (int partIndex = 2; partIndex <= 3; ++partIndex) {
             EXPECT_EQ(partIndex == c.subtitlesPart,
-                    framed(box(ROW_SUBTITLES, 0, partIndex - 2)->getShift()))
+                framed(box(ROW_SUBTITLES, 0, partIndex - 2)->getShift()))
                 << (c.subtitles ? c.subtitles : "absent") << " part " << partIndex;
         }
         // Reduced motion is off and the size normal until chosen.
@@ -291,13 +311,13 @@ TEST_F(MenuOptionsTest, BrokenLabelsOfTheNewLanguageKeepTheOldMenu)
 TEST_F(MenuOptionsTest, OnlyALanguageChangeIsAccepted)
 {
     EXPECT_THROW(MessagerAgent::instance()->deliver(
-                new StringMsg("state_options", "param_changed", "volume_music")),
-            UnknownMsgException);
+                     new StringMsg("state_options", "param_changed", "volume_music")),
+        UnknownMsgException);
     EXPECT_THROW(MessagerAgent::instance()->deliver(
-                new StringMsg("state_options", "lang", "cs")),
-            UnknownMsgException);
+                     new StringMsg("state_options", "lang", "cs")),
+        UnknownMsgException);
     EXPECT_NO_THROW(MessagerAgent::instance()->deliver(
-                new StringMsg("state_options", "param_changed", "lang")));
+        new StringMsg("state_options", "param_changed", "lang")));
 }
 
 TEST_F(MenuOptionsTest, BackButtonF10AndEscapeCloseTheMenuButF1DoesNot)
@@ -410,14 +430,20 @@ class OverlayFitTest : public MenuFixture {
 };
 
 struct Screen {
-    int w;
-    int h;
-    const char *lang;
+        int w;
+        int h;
+        const char *lang;
 };
 
 // The smallest shipped room (12x9 cells), rooms of 16x12 and 20x15 cells, the display.
 const Screen SCREENS[] = {
-    {180, 135, "en"}, {180, 135, "cs"}, {240, 180, "en"}, {240, 180, "cs"}, {300, 225, "en"}, {300, 225, "cs"}, {320, 240, "cs"},
+    {180, 135, "en"},
+    {180, 135, "cs"},
+    {240, 180, "en"},
+    {240, 180, "cs"},
+    {300, 225, "en"},
+    {300, 225, "cs"},
+    {320, 240, "cs"},
 };
 
 }
@@ -433,7 +459,7 @@ TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSi
         push(menu);
         const VBox *column = menu->getMenu();
         EXPECT_TRUE(insideScreen(menu, column, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
-            << ": menu " << column->getW() << "x" << column->getH() << " at scale " << menu->getScale();
+                                                          << ": menu " << column->getW() << "x" << column->getH() << " at scale " << menu->getScale();
         for (int i = 0; i < column->countWidgets(); ++i) {
             EXPECT_TRUE(insideScreen(menu, column->getWidget(i), s.w, s.h)) << s.w << " row " << i;
         }
@@ -444,7 +470,7 @@ TEST_F(OverlayFitTest, TheOptionsMenuIsWholeAndItsBackButtonAnswersOnEveryRoomSi
         const WiBox *bottom = static_cast<const WiBox *>(column->getWidget(ROW_BOTTOM));
         const WiBox *subtitles = static_cast<const WiBox *>(column->getWidget(ROW_SUBTITLES));
         const IWidget *back = bottom->countWidgets() > 1 ? bottom->getWidget(bottom->countWidgets() - 1)
-            : subtitles->getWidget(subtitles->countWidgets() - 1);
+                                                         : subtitles->getWidget(subtitles->countWidgets() - 1);
         EXPECT_TRUE(insideScreen(menu, back, s.w, s.h));
         click(menu->toScreen(back->getShift().plus(V2(back->getW() / 2, back->getH() / 2))));
         EXPECT_EQ(0, m_manager->size()) << s.w << " " << s.lang << ": the back button did not answer";
@@ -462,7 +488,7 @@ TEST_F(OverlayFitTest, EveryLineOfTheHelpIsOnScreenOnEveryRoomSize)
         push(help);
         const WiPara *para = help->getPara();
         EXPECT_TRUE(insideScreen(para, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
-            << ": help " << para->getW() << "x" << para->getH();
+                                                  << ": help " << para->getW() << "x" << para->getH();
         EXPECT_LT(8, para->getWidget(0)->getH()) << "readable";
         pressKey(SDLK_ESCAPE);
         EXPECT_EQ(0, m_manager->size());

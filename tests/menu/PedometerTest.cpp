@@ -75,7 +75,7 @@ lib.createRoom{map = {"#.#", "#s#", "###"},
         void writeRackMask() const
         {
             SDL_Surface *mask = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 140, 32,
-                    0xff0000, 0x00ff00, 0x0000ff, 0);
+                0xff0000, 0x00ff00, 0x0000ff, 0);
             SDL_FillRect(mask, nullptr, 0);
             const int xs[3] = {86, 128, 170};
             for (int i = 0; i < 3; ++i) {
@@ -88,7 +88,7 @@ lib.createRoom{map = {"#.#", "#s#", "###"},
         void writeNumbers() const
         {
             SDL_Surface *numbers = SDL_CreateRGBSurface(SDL_SWSURFACE, CELL_W, 10 * CELL_H, 32,
-                    0xff0000, 0x00ff00, 0x0000ff, 0);
+                0xff0000, 0x00ff00, 0x0000ff, 0);
             for (int cell = 0; cell < 10; ++cell) {
                 SDL_Rect rect = {0, static_cast<Sint16>(cell * CELL_H), CELL_W, CELL_H};
                 SDL_FillRect(numbers, &rect, static_cast<Uint32>(20 * (9 - cell)) << 16);
@@ -160,7 +160,7 @@ TEST_F(PedometerTest, CounterRollsUpFromZeroAndLeadingDigitsStayOnZero)
     Pedometer *pedometer = openPedometer(moves);
     ASSERT_NE(nullptr, pedometer);
     SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32,
-            0xff0000, 0x00ff00, 0x0000ff, 0);
+        0xff0000, 0x00ff00, 0x0000ff, 0);
     std::vector<std::string> frames;
     for (int i = 0; i < 3; ++i) {
         pedometer->drawOn(screen);
@@ -181,13 +181,16 @@ TEST_F(PedometerTest, CounterRollsUpFromZeroAndLeadingDigitsStayOnZero)
 TEST_F(PedometerTest, ComparisonLabelFollowsTheBestKnownSolution)
 {
     struct Case {
-        long long own;
-        int best;
-        const char *label;
+            long long own;
+            int best;
+            const char *label;
     };
     const Case cases[] = {
-        {10, -1, "solver_better"}, {10, 0, "solver_better"}, {4, 5, "solver_better"},
-        {5, 5, "solver_equals"}, {6, 5, "solver_worse"},
+        {10, -1, "solver_better"},
+        {10, 0, "solver_better"},
+        {4, 5, "solver_better"},
+        {5, 5, "solver_equals"},
+        {6, 5, "solver_worse"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.label, SolverDrawer::labelName(c.own, c.best)) << c.own << " vs " << c.best;
@@ -197,8 +200,8 @@ TEST_F(PedometerTest, ComparisonLabelFollowsTheBestKnownSolution)
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
     const SDL_Color white = {255, 255, 255, 255};
     struct Text {
-        const char *moves;
-        const char *text;
+            const char *moves;
+            const char *text;
     };
     const Text texts[] = {
         {"rrrrr", "As good as Ann, 5 moves"},
@@ -217,7 +220,7 @@ TEST_F(PedometerTest, ComparisonLabelFollowsTheBestKnownSolution)
     m_status->writeSolvedMoves("rrr", 12);
     SolverDrawer helped(m_status.get());
     EXPECT_EQ(WiPara("Better\nAnd 12 hints helped to find it, that is quite a lot", font, white).getW(),
-            helped.getW());
+        helped.getW());
 }
 
 TEST_F(PedometerTest, ButtonsPlayReplayOrGoBack)

@@ -28,14 +28,14 @@ class SelectLangTest : public MenuFixture {};
 TEST_F(SelectLangTest, RowTakesFlagsUntilItIsWiderThan200Pixels)
 {
     struct Case {
-        int count;
-        int pictureW;
-        std::vector<int> rows;
+            int count;
+            int pictureW;
+            std::vector<int> rows;
     };
     const Case cases[] = {
-        {6, 48, {4, 2}},    // 4 x 56 = 224 passes 200
-        {6, 42, {5, 1}},    // 4 x 50 = 200 does not
-        {4, 48, {4, 0}},    // the row that passed stays; an empty one follows
+        {6, 48, {4, 2}}, // 4 x 56 = 224 passes 200
+        {6, 42, {5, 1}}, // 4 x 50 = 200 does not
+        {4, 48, {4, 0}}, // the row that passed stays; an empty one follows
         {2, 48, {2}},
         {0, 48, {0}},
     };

@@ -107,7 +107,7 @@ TEST_F(WorldMapTest, RootIsOpenChildrenFarOrHiddenUntilTheRootIsSolved)
 TEST_F(WorldMapTest, HiddenSubtreeAndItsLineAreNotDrawnUntilTheParentIsSolved)
 {
     SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, MAP_W, MAP_H, 32,
-            0xff0000, 0x00ff00, 0x0000ff, 0);
+        0xff0000, 0x00ff00, 0x0000ff, 0);
     ASSERT_NE(nullptr, screen);
     auto draw = [&](WorldMap *map) {
         SDL_FillRect(screen, nullptr, 0);
@@ -138,12 +138,17 @@ TEST_F(WorldMapTest, MouseSelectsOpenNodesWithinThirteenPixels)
 {
     WorldMap *map = pushMap(TREE);
     struct Case {
-        int x, y;
-        const char *selected;
+            int x, y;
+            const char *selected;
     };
     const Case cases[] = {
-        {10, 20, "root"}, {22, 20, "root"}, {23, 20, ""}, {15, 32, ""},
-        {10, 8, "root"}, {30, 10, ""} /* far */, {30, 30, ""} /* hidden */,
+        {10, 20, "root"},
+        {22, 20, "root"},
+        {23, 20, ""},
+        {15, 32, ""},
+        {10, 8, "root"},
+        {30, 10, ""} /* far */,
+        {30, 30, ""} /* hidden */,
     };
     for (const Case &c : cases) {
         moveMouse(c.x, c.y);
@@ -157,8 +162,7 @@ TEST_F(WorldMapTest, TabWalksTheOpenNodesDepthFirstAndKeepsItUntilTheMouseMoves)
 {
     writeSolved("root", "rr");
     writeSolved("left", "ll");
-    writeData("script/worldmap.lua", std::string(TREE)
-            + "branch_addNode('left', 'far_left', 'levels/x.lua', 40, 5, false)\n");
+    writeData("script/worldmap.lua", std::string(TREE) + "branch_addNode('left', 'far_left', 'levels/x.lua', 40, 5, false)\n");
     std::unique_ptr<WorldMap> probe(new WorldMap());
     probe->initMap(Path::dataReadPath("script/worldmap.lua"));
     LevelNode *root = const_cast<LevelNode *>(probe->getStartNode());
@@ -166,7 +170,7 @@ TEST_F(WorldMapTest, TabWalksTheOpenNodesDepthFirstAndKeepsItUntilTheMouseMoves)
     probe.reset();
 
     WorldMap *map = createMap(std::string(TREE)
-            + "branch_addNode('left', 'far_left', 'levels/x.lua', 40, 5, false)\n");
+        + "branch_addNode('left', 'far_left', 'levels/x.lua', 40, 5, false)\n");
     m_bottom->pushState(map);
     moveMouse(1, 1);
     cycle();
@@ -298,8 +302,8 @@ TEST_F(WorldMapTest, DescriptionsFollowTheLanguageAndFallBack)
 TEST_F(WorldMapTest, BadMapScriptsAreRefused)
 {
     struct Case {
-        const char *script;
-        const char *error;
+            const char *script;
+            const char *error;
     };
     const Case cases[] = {
         {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nbranch_addNode('', 'b', 'b.lua', 1, 1, false)",
@@ -314,7 +318,8 @@ TEST_F(WorldMapTest, BadMapScriptsAreRefused)
         {"branch_setEnding('end')", "string expected"},
         {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nwhile true do end", "script runs too long"},
         {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nbranch_addNode('a', 'b', 'b.lua', 1, 1, false)\n"
-         "branch_addNode('b', 'a', 'c.lua', 1, 1, false)", "level code name is used twice; codename='a'"},
+         "branch_addNode('b', 'a', 'c.lua', 1, 1, false)",
+            "level code name is used twice; codename='a'"},
         {"branch_addNode('', 'a', 'a.lua', 1, 1, false)\nbranch_setEnding('a', 'e.lua')",
             "level code name is used twice; codename='a'"},
     };
@@ -325,15 +330,16 @@ TEST_F(WorldMapTest, BadMapScriptsAreRefused)
         } catch (const std::exception &e) {
             error = e.what();
         }
-        EXPECT_TRUE(testsupport::contains(error, c.error)) << c.script << "\n" << error;
+        EXPECT_TRUE(testsupport::contains(error, c.error)) << c.script << "\n"
+                                                           << error;
     }
 }
 
 TEST_F(WorldMapTest, BranchWarnsOfARootWithParentAndRefusesAnEndingWithoutPlace)
 {
     writeData("script/map.lua", "branch_addNode('up', 'a', 'a.lua', 1, 1, false)\n"
-            "branch_addNode('a', 'b', 'b.lua', 2, 2, false)\n"
-            "branch_setEnding('end', 'end.lua')\n");
+                                "branch_addNode('a', 'b', 'b.lua', 2, 2, false)\n"
+                                "branch_setEnding('end', 'end.lua')\n");
     ResDialogPack pack;
     std::unique_ptr<LevelNode> root;
     LevelNode *ending = nullptr;
@@ -348,9 +354,11 @@ TEST_F(WorldMapTest, BranchWarnsOfARootWithParentAndRefusesAnEndingWithoutPlace)
     ASSERT_NE(nullptr, ending);
     EXPECT_EQ("end", ending->getCodename());
     EXPECT_TRUE(testsupport::contains(log,
-            "src/menu/WorldBranch:")) << log;
+        "src/menu/WorldBranch:"))
+        << log;
     EXPECT_TRUE(testsupport::contains(log,
-            "root node should have empty parent; parent='up'; new_node='a'")) << log;
+        "root node should have empty parent; parent='up'; new_node='a'"))
+        << log;
 
     WorldBranch branch;
     try {
@@ -385,10 +393,10 @@ TEST_F(WorldMapTest, OnlyASolutionFileThatSolvesTheLevelCounts)
     writeData("levels/x.lua", EXIT_LEVEL);
     Path level = Path::dataReadPath("levels/x.lua");
     struct Case {
-        const char *codename;
-        const char *content;
-        bool solved;
-        const char *reason;
+            const char *codename;
+            const char *content;
+            bool solved;
+            const char *reason;
     };
     const Case cases[] = {
         {"x", "\nsaved_moves = 'rrrd'\n", true, ""},
@@ -409,7 +417,8 @@ TEST_F(WorldMapTest, OnlyASolutionFileThatSolvesTheLevelCounts)
         bool solved = true;
         std::string log = testsupport::captureLog([&]() {
             solved = WorldBranch::isSolved(c.codename, level);
-        }, LOG_LEVEL_WARNING);
+        },
+            LOG_LEVEL_WARNING);
         EXPECT_EQ(c.solved, solved) << c.codename << " " << (c.content ? c.content : "none");
         if (c.reason && *c.reason) {
             EXPECT_NE(std::string::npos, log.find("solved/x.lua")) << log;
@@ -445,17 +454,18 @@ namespace {
 TEST_F(WorldMapTest, ALevelThatCannotBeLoadedIsLoggedToldAndLeavesThePlayerOnTheMap)
 {
     std::filesystem::copy_file(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/script/labels.lua",
-            systemDir() + "/script/labels.lua");
+        systemDir() + "/script/labels.lua");
     struct Case {
-        const char *what;
-        const char *level;
-        const char *logged;
+            const char *what;
+            const char *level;
+            const char *logged;
     };
     const Case cases[] = {
         {"missing file", nullptr, "levels/root.lua"},
         {"script error", "file_include('script/level_lib.lua')\nerror('broken on purpose')\n", "broken on purpose"},
         {"bad layout", "level_createRoom(3, 3, '')\ngame_addModel('item_light', 1, 1, 'X')\n"
-                       "game_addModel('item_light', 1, 1, 'X')\n", "root.lua"},
+                       "game_addModel('item_light', 1, 1, 'X')\n",
+            "root.lua"},
     };
     for (const Case &c : cases) {
         std::filesystem::remove(systemDir() + "/levels/root.lua");
@@ -466,7 +476,8 @@ TEST_F(WorldMapTest, ALevelThatCannotBeLoadedIsLoggedToldAndLeavesThePlayerOnThe
         std::string log = testsupport::captureLog([&]() {
             press(SDLK_TAB);
             press(SDLK_RETURN);
-        }, LOG_LEVEL_INFO);
+        },
+            LOG_LEVEL_INFO);
         EXPECT_EQ(map, m_manager->top()) << c.what;
         EXPECT_TRUE(map->isActive()) << c.what;
         EXPECT_EQ(map->getInput(), m_manager->top()->getInput());
@@ -484,7 +495,8 @@ TEST_F(WorldMapTest, ALevelThatCannotBeLoadedIsLoggedToldAndLeavesThePlayerOnThe
 
 class OverlayState : public CountingState {
     public:
-        OverlayState() : CountingState("state_overlay") {}
+        OverlayState()
+            : CountingState("state_overlay") {}
         bool allowBg() const override { return true; }
 };
 

@@ -13,7 +13,7 @@ namespace {
 class CountingCmd : public Command {
     public:
         CountingCmd(std::vector<std::string> *log, const std::string &name, int runs,
-                std::function<void()> during = nullptr)
+            std::function<void()> during = nullptr)
             : m_log(log), m_name(name), m_runs(runs), m_during(during) {}
         ~CountingCmd() { m_log->push_back(m_name + " deleted"); }
         virtual bool finish(int count)

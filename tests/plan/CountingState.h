@@ -13,7 +13,8 @@ class CountingState : public GameState {
         const char *m_name;
     public:
         int updates = 0;
-        explicit CountingState(const char *name) : m_name(name) { takeHandler(new StateInput(this)); }
+        explicit CountingState(const char *name)
+            : m_name(name) { takeHandler(new StateInput(this)); }
         virtual const char *getName() const { return m_name; }
     protected:
         virtual void ownInitState() {}

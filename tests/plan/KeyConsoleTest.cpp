@@ -38,7 +38,7 @@ class KeyConsoleTest : public AgentFixture {
         {
             AgentFixture::SetUp();
             std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                    m_dir + "/font/font_console.ttf");
+                m_dir + "/font/font_console.ttf");
             OptionAgent::instance()->setParam("screen_width", 200);
             OptionAgent::instance()->setParam("screen_height", 60);
             VideoAgent::instance()->initVideoMode();
@@ -66,7 +66,8 @@ class KeyConsoleTest : public AgentFixture {
         {
             GameState *top = m_manager->top();
             return top && std::string(top->getName()) == "state_console"
-                ? static_cast<KeyConsole *>(top) : nullptr;
+                ? static_cast<KeyConsole *>(top)
+                : nullptr;
         }
         void stroke(int sym, int mod, Uint16 unicode)
         {
@@ -84,7 +85,7 @@ class KeyConsoleTest : public AgentFixture {
             for (char c : text) {
                 int mod = std::isupper(static_cast<unsigned char>(c)) ? KMOD_LSHIFT : KMOD_NONE;
                 stroke(std::tolower(static_cast<unsigned char>(c)), mod,
-                        static_cast<Uint16>(static_cast<unsigned char>(c)));
+                    static_cast<Uint16>(static_cast<unsigned char>(c)));
             }
         }
         std::string line() const { return console()->getInputText(); }
@@ -96,7 +97,8 @@ TEST_F(KeyConsoleTest, ReturnOnAnEmptyLineClosesTheConsole)
     std::string log = captureLog([&]() {
         press(SDLK_RETURN);
         m_manager->updateGame();
-    }, LOG_LEVEL_WARNING);
+    },
+        LOG_LEVEL_WARNING);
     EXPECT_EQ(nullptr, console());
     EXPECT_EQ("", log);
 }
@@ -183,11 +185,16 @@ TEST_F(KeyConsoleTest, CharactersOutsideAsciiAreTypedAsUtf8)
     EXPECT_EQ("caf", line()) << "control characters and lone surrogates are ignored";
 
     struct Case {
-        Uint16 unicode;
-        const char *bytes;
+            Uint16 unicode;
+            const char *bytes;
     } cases[] = {
-        {' ', " "}, {'~', "~"}, {0xA0, "\xC2\xA0"}, {0x7FF, "\xDF\xBF"},
-        {0x800, "\xE0\xA0\x80"}, {0xFFFD, "\xEF\xBF\xBD"}, {0xFFFF, "\xEF\xBF\xBF"},
+        {' ', " "},
+        {'~', "~"},
+        {0xA0, "\xC2\xA0"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xFFFD, "\xEF\xBF\xBD"},
+        {0xFFFF, "\xEF\xBF\xBF"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.bytes, ConsoleInput::typedText(c.unicode)) << c.unicode;
@@ -197,11 +204,16 @@ TEST_F(KeyConsoleTest, CharactersOutsideAsciiAreTypedAsUtf8)
 TEST_F(KeyConsoleTest, BackspaceCopesWithBrokenUtf8)
 {
     struct Case {
-        const char *text;
-        const char *left;
+            const char *text;
+            const char *left;
     } cases[] = {
-        {"", ""}, {"a", ""}, {"a\xC3\xA9", "a"}, {"\xF0\x9F\x90\x9F", ""},
-        {"a\x80", "a"}, {"\xC3", ""}, {"\x80\x80\x80\x80\x80", "\x80\x80\x80\x80"},
+        {"", ""},
+        {"a", ""},
+        {"a\xC3\xA9", "a"},
+        {"\xF0\x9F\x90\x9F", ""},
+        {"a\x80", "a"},
+        {"\xC3", ""},
+        {"\x80\x80\x80\x80\x80", "\x80\x80\x80\x80"},
         {"\xE2\x82", "\xE2"},
     };
     for (const Case &c : cases) {

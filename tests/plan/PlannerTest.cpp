@@ -59,7 +59,7 @@ TEST_F(PlannerTest, PlannedFunctionMustReturnABoolean)
         FAIL() << "a number was accepted";
     } catch (const ScriptException &e) {
         EXPECT_EQ("script command failure - boolean expected; got='number'",
-                  std::string(e.what()));
+            std::string(e.what()));
     }
 }
 

@@ -37,7 +37,9 @@ class ProbeState : public GameState, public Drawable {
         virtual bool allowBg() const { return m_overlay; }
         virtual void drawOn(SDL_Surface * /*screen*/) { note("drawn"); }
         void pressKey(SDLKey key, int mod = KMOD_NONE)
-        { getInput()->keyEvent(KeyStroke(key, mod)); }
+        {
+            getInput()->keyEvent(KeyStroke(key, mod));
+        }
     protected:
         virtual void ownInitState()
         {
@@ -82,7 +84,9 @@ class StateManagerTest : public AgentFixture {
             AgentFixture::TearDown();
         }
         ProbeState *state(const std::string &name, bool overlay = false)
-        { return new ProbeState(name, &m_log, overlay); }
+        {
+            return new ProbeState(name, &m_log, overlay);
+        }
         /** The log since the last call. */
         Log taken()
         {
@@ -163,7 +167,7 @@ TEST_F(StateManagerTest, StateQuittingInItsUpdateIsDeletedAfterTheFrame)
 
     m_manager->updateGame();
     EXPECT_EQ(Log({"L update", "L clean", "W resume", "W bg", "H update", "L deleted"}),
-              taken());
+        taken());
     EXPECT_EQ(2, m_manager->size());
     EXPECT_TRUE(map->isOnBg());
 }

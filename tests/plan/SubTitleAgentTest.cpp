@@ -36,7 +36,7 @@ class SubTitleAgentTest : public AgentFixture {
         bool drawsSomething()
         {
             SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, SCREEN_H, 32,
-                    0xff0000, 0xff00, 0xff, 0);
+                0xff0000, 0xff00, 0xff, 0);
             SDL_FillRect(screen, nullptr, 0);
             m_agent->drawOn(screen);
             bool changed = false;
@@ -87,7 +87,10 @@ TEST_F(SubTitleAgentTest, SecondLineStartsBelowTheEdgeWithABonusAndPushesTheFirs
 
 TEST_F(SubTitleAgentTest, OldestLineLeavesWhenItsTimeIsOver)
 {
-    struct Case { std::string text; int lastUpdate; };
+    struct Case {
+            std::string text;
+            int lastUpdate;
+    };
     const Case cases[] = {
         {"0123456789", 41},
         {std::string(30, 'x'), 61},
@@ -202,7 +205,10 @@ TEST_F(SubTitleAgentTest, UnknownColourIsRefusedAndKillTalksClears)
 
 TEST(SubTitleCutLine, BreaksAtTheLastSpaceNotAfterAOneLetterWord)
 {
-    struct Case { const char *line; const char *cut; };
+    struct Case {
+            const char *line;
+            const char *cut;
+    };
     const Case cases[] = {
         {"one two three", "one two"},
         {"go a way", "go"},
@@ -219,7 +225,10 @@ TEST(SubTitleCutLine, BreaksAtTheLastSpaceNotAfterAOneLetterWord)
 
 TEST(SubTitleCutLine, UnbreakableWordLosesWholeCharactersFromItsEnd)
 {
-    struct Case { const char *line; const char *cut; };
+    struct Case {
+            const char *line;
+            const char *cut;
+    };
     const Case cases[] = {
         {"abcdefgh", "abcd"},
         {"abcd", ""},
@@ -241,13 +250,21 @@ TEST(SubTitleCutLine, UnbreakableWordLosesWholeCharactersFromItsEnd)
 /** Subtitles over rooms of every size: each line lies wholly on the screen. */
 TEST_F(SubTitleAgentTest, NoLineRunsOffTheScreenAtAnyRoomSizeOrTextSize)
 {
-    struct Case { int w; int h; const char *size; };
+    struct Case {
+            int w;
+            int h;
+            const char *size;
+    };
     const Case cases[] = {
-        {240, 180, "normal"}, {240, 180, "large"}, {320, 240, "large"},
-        {300, 225, "large"}, {600, 450, "large"}, {640, 480, "normal"},
+        {240, 180, "normal"},
+        {240, 180, "large"},
+        {320, 240, "large"},
+        {300, 225, "large"},
+        {600, 450, "large"},
+        {640, 480, "normal"},
     };
     const std::string text = "Pozor! Tahle nejdelšíslovovšechmoří a dlouhá věta se musí vejít "
-        "na obrazovku každé místnosti.";
+                             "na obrazovku každé místnosti.";
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.size);
         m_agent->killTalks();
@@ -264,7 +281,7 @@ TEST_F(SubTitleAgentTest, NoLineRunsOffTheScreenAtAnyRoomSizeOrTextSize)
                 agent->update();
             }
             SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, c.w, c.h, 32,
-                    0xff0000, 0xff00, 0xff, 0);
+                0xff0000, 0xff00, 0xff, 0);
             SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 90));
             const Uint32 sea = SDL_MapRGB(screen->format, 0, 0, 90);
             agent->drawOn(screen);

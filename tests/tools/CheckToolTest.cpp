@@ -24,12 +24,14 @@ class CheckTool : public toolrun::ToolTest {
             writeFile("levels/exit.lua", EXIT_LEVEL);
             writeFile("levels/left.lua", LEFT_LEVEL);
             writeFile("script/worldmap.lua",
-                    "worldmap_addDesc('exit', 'en', 'Exit', 'Out.')\n"
-                    "branch_addNode('', 'exit', 'levels/exit.lua', 10, 10, false)\n"
-                    "branch_addNode('exit', 'left', 'levels/left.lua', 20, 20, true, 'script/poster.lua')\n"
-                    "branch_setEnding('finale', 'levels/left.lua')\n"
-                    "node_bestSolution('exit', " + std::to_string(exitBest) + ", 'us')\n"
-                    "node_bestSolution('left', 1, 'us')\n" + extraMap);
+                "worldmap_addDesc('exit', 'en', 'Exit', 'Out.')\n"
+                "branch_addNode('', 'exit', 'levels/exit.lua', 10, 10, false)\n"
+                "branch_addNode('exit', 'left', 'levels/left.lua', 20, 20, true, 'script/poster.lua')\n"
+                "branch_setEnding('finale', 'levels/left.lua')\n"
+                "node_bestSolution('exit', "
+                    + std::to_string(exitBest) + ", 'us')\n"
+                                                 "node_bestSolution('left', 1, 'us')\n"
+                    + extraMap);
             writeFile("solutions/exit.txt", exitMoves + "\n");
             writeFile("solutions/left.txt", "l");
             writeFile("solutions/finale.txt", "l\n");
@@ -55,7 +57,12 @@ TEST_F(CheckTool, ASoundDataSetPassesWithATableOfItsLevels)
 
 TEST_F(CheckTool, EveryLevelFaultFailsItsRowAndTheStatus)
 {
-    struct Case { int best; const char *moves; const char *args; const char *part; };
+    struct Case {
+            int best;
+            const char *moves;
+            const char *args;
+            const char *part;
+    };
     const Case cases[] = {
         {5, "rrrd", "", "FAIL best solution count differs"},
         {2, "rr", "", "FAIL reference solution does not solve"},
@@ -65,8 +72,10 @@ TEST_F(CheckTool, EveryLevelFaultFailsItsRowAndTheStatus)
     for (const Case &c : cases) {
         writeData(c.best, c.moves);
         toolrun::Result result = check(c.args);
-        EXPECT_EQ(1, result.status) << c.moves << "\n" << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.moves << "\n" << result.out;
+        EXPECT_EQ(1, result.status) << c.moves << "\n"
+                                    << result.out;
+        EXPECT_TRUE(has(result.out, c.part)) << c.moves << "\n"
+                                             << result.out;
         EXPECT_TRUE(has(result.out, "2 passed, 1 failed\n")) << result.out;
     }
 }
@@ -75,8 +84,8 @@ TEST_F(CheckTool, AnotherWorldMapChecksOnlyItsOwnLevels)
 {
     writeData(5, "rrrd");
     writeFile("script/short.lua",
-            "branch_addNode('', 'left', 'levels/left.lua', 20, 20, false)\n"
-            "node_bestSolution('left', 1, 'us')\n");
+        "branch_addNode('', 'left', 'levels/left.lua', 20, 20, false)\n"
+        "node_bestSolution('left', 1, 'us')\n");
     toolrun::Result result = check("--worldmap script/short.lua");
     EXPECT_EQ(0, result.status) << result.out;
     EXPECT_TRUE(has(result.out, "1 passed, 0 failed\n")) << result.out;
@@ -125,7 +134,10 @@ TEST_F(CheckTool, MissingFilesAndBadCodeNamesFailTheirLevel)
 TEST_F(CheckTool, AWorldMapThatCannotBeReadGivesStatusTwo)
 {
     EXPECT_EQ(2, check().status) << "no world map at all";
-    struct Case { const char *map; const char *part; };
+    struct Case {
+            const char *map;
+            const char *part;
+    };
     const Case cases[] = {
         {"x = 1\n", "cannot create world map"},
         {"branch_addNode('', 'a', 'levels/a.lua', 1, 1, false)\nbranch_addNode('', 'b', 'levels/b.lua', 1, 1, false)\n",

@@ -42,7 +42,11 @@ TEST_F(HintTool, AnswersFromEveryKindOfPosition)
 {
     const std::string pit = writeFile("pit.lua", PIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case { std::string args; int status; const char *answer; };
+    struct Case {
+            std::string args;
+            int status;
+            const char *answer;
+    };
     const Case cases[] = {
         {pit + " ''", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 10, \"undo\": null, "},
         {pit + " rrrr", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 6, \"undo\": null, "},
@@ -54,15 +58,17 @@ TEST_F(HintTool, AnswersFromEveryKindOfPosition)
         {shut + " rr", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": null, "},
         // A limit before the position is judged claims nothing.
         {"--max-states 5 " + pit + " ''", 4, "{\"solvable\": null, \"next\": null, \"remaining\": null, "
-                                              "\"undo\": null, \"states\": 5, \"exhausted\": false}"},
+                                             "\"undo\": null, \"states\": 5, \"exhausted\": false}"},
         // A limit while looking behind a proven loss keeps the proof only.
         {"--max-states 40 " + pit + " rrrrrl", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, "
                                                   "\"undo\": null, \"states\": 40, \"exhausted\": true}"},
     };
     for (const Case &c : cases) {
         toolrun::Result result = run(hint(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n" << result.out;
-        EXPECT_TRUE(has(result.out, c.answer)) << c.args << "\n" << result.out;
+        EXPECT_EQ(c.status, result.status) << c.args << "\n"
+                                           << result.out;
+        EXPECT_TRUE(has(result.out, c.answer)) << c.args << "\n"
+                                               << result.out;
     }
     toolrun::Result piped = run(hint(pit + " -"), "rrrrrl");
     EXPECT_EQ(1, piped.status);
@@ -72,7 +78,11 @@ TEST_F(HintTool, AnswersFromEveryKindOfPosition)
 TEST_F(HintTool, BadMovesBrokenLevelsAndUsageErrors)
 {
     const std::string pit = writeFile("pit.lua", PIT_LEVEL);
-    struct Case { std::string args; int status; const char *part; };
+    struct Case {
+            std::string args;
+            int status;
+            const char *part;
+    };
     const Case cases[] = {
         {pit + " rrx", 3, "\"failed_at\": 2"},
         // Facing the wall on the left already: no fish can perform the "l".
@@ -85,8 +95,10 @@ TEST_F(HintTool, BadMovesBrokenLevelsAndUsageErrors)
     };
     for (const Case &c : cases) {
         toolrun::Result result = run(hint(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n" << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n" << result.out;
+        EXPECT_EQ(c.status, result.status) << c.args << "\n"
+                                           << result.out;
+        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
+                                             << result.out;
     }
 }
 

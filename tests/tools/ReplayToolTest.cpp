@@ -20,7 +20,11 @@ class ReplayTool : public toolrun::ToolTest {
 TEST_F(ReplayTool, ReportsEveryOutcomeWithItsExitStatus)
 {
     std::string level = writeFile("exit.lua", EXIT_LEVEL);
-    struct Case { std::string moves; int status; const char *part; };
+    struct Case {
+            std::string moves;
+            int status;
+            const char *part;
+    };
     const Case cases[] = {
         {"rrrd", 0, "\"steps\": 4, \"solved\": true, \"can_finish\": true, \"error\": null, \"failed_at\": null"},
         {"rr", 1, "\"steps\": 2, \"solved\": false"},
@@ -29,16 +33,19 @@ TEST_F(ReplayTool, ReportsEveryOutcomeWithItsExitStatus)
     };
     for (const Case &c : cases) {
         Result result = run(replay(level, c.moves));
-        EXPECT_EQ(c.status, result.status) << c.moves << "\n" << result.out;
+        EXPECT_EQ(c.status, result.status) << c.moves << "\n"
+                                           << result.out;
         EXPECT_TRUE(has(result.out, c.part)) << result.out;
         EXPECT_TRUE(has(result.out, "\"codename\": \"exit\"")) << result.out;
     }
     Result solved = run(replay(level, "rrrd"));
     EXPECT_TRUE(has(solved.out, "{\"index\": 1, \"x\": -1000, \"y\": -1000, \"alive\": true, \"out\": true, "
-                                "\"lost\": true, \"weight\": 0, \"look_left\": false}")) << solved.out;
+                                "\"lost\": true, \"weight\": 0, \"look_left\": false}"))
+        << solved.out;
     Result partway = run(replay(level, "rr"));
     EXPECT_TRUE(has(partway.out, "{\"index\": 1, \"x\": 2, \"y\": 1, \"alive\": true, \"out\": false, "
-                                 "\"lost\": false, \"weight\": 1, \"look_left\": false}")) << partway.out;
+                                 "\"lost\": false, \"weight\": 1, \"look_left\": false}"))
+        << partway.out;
 }
 
 TEST_F(ReplayTool, ReadsMovesFromStandardInputAndTakesAnyCodename)
@@ -54,8 +61,10 @@ bool isUtf8(const std::string &text)
 {
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3
-            : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        size_t length = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2
+            : c >= 0xe0 && c <= 0xef                          ? 3
+            : c >= 0xf0 && c <= 0xf4                          ? 4
+                                                              : 0;
         if (length == 0 || i + length > text.size()) {
             return false;
         }
@@ -79,7 +88,11 @@ bool isUtf8(const std::string &text)
 TEST_F(ReplayTool, TheReportStaysValidUtf8WhateverBytesItQuotes)
 {
     std::string level = writeFile("exit.lua", EXIT_LEVEL);
-    struct Case { std::string codename; std::string moves; const char *part; };
+    struct Case {
+            std::string codename;
+            std::string moves;
+            const char *part;
+    };
     const Case cases[] = {
         {"caf\xc3\xa9", "rr\xff", "\"codename\": \"caf\xc3\xa9\""},
         {"a\xff\xfe", "r", "\"codename\": \"a\\u00ff\\u00fe\""},
@@ -88,7 +101,8 @@ TEST_F(ReplayTool, TheReportStaysValidUtf8WhateverBytesItQuotes)
     };
     for (const Case &c : cases) {
         Result result = run("replay --codename '" + c.codename + "' --systemdir " + m_dir + " " + level
-                + " -", c.moves);
+                + " -",
+            c.moves);
         EXPECT_TRUE(isUtf8(result.out)) << result.out;
         EXPECT_TRUE(has(result.out, c.part)) << result.out;
     }
@@ -101,7 +115,7 @@ TEST_F(ReplayTool, BadLevelsAndUsageErrorsGiveStatusTwo)
     EXPECT_EQ(2, script.status);
     EXPECT_TRUE(has(script.out, "no such thing")) << script.out;
     std::string occupied = writeFile("occupied.lua",
-            "level_createRoom(3, 3, '')\ngame_addModel('item_light', 1, 1, 'X')\ngame_addModel('item_light', 1, 1, 'X')\n");
+        "level_createRoom(3, 3, '')\ngame_addModel('item_light', 1, 1, 'X')\ngame_addModel('item_light', 1, 1, 'X')\n");
     Result layout = run(replay(occupied, "''"));
     EXPECT_EQ(2, layout.status);
     EXPECT_TRUE(has(layout.out, "position is occupied")) << layout.out;

@@ -27,7 +27,11 @@ TEST_F(SolveTool, ReportsFoundUnsolvableAndStoppedWithTheirStatus)
 {
     const std::string exit = writeFile("exit.lua", EXIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case { std::string args; int status; const char *part; };
+    struct Case {
+            std::string args;
+            int status;
+            const char *part;
+    };
     const Case cases[] = {
         {exit, 0, "{\"solved\": true, \"moves\": \"rrrd\", \"steps\": 4, \"states\": "},
         {shut, 1, "{\"solved\": false, \"moves\": \"\", \"steps\": 0, \"states\": 6, "},
@@ -37,8 +41,10 @@ TEST_F(SolveTool, ReportsFoundUnsolvableAndStoppedWithTheirStatus)
     };
     for (const Case &c : cases) {
         toolrun::Result result = run(solve(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n" << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n" << result.out;
+        EXPECT_EQ(c.status, result.status) << c.args << "\n"
+                                           << result.out;
+        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
+                                             << result.out;
     }
     EXPECT_TRUE(has(run(solve(exit)).out, "\"exhausted\": false, "));
     toolrun::Result stopped = run(solve("--max-states 2 " + exit));
@@ -59,16 +65,20 @@ TEST_F(SolveTool, StatsReportsTheWholeSpaceWithSolvesStatuses)
 {
     const std::string exit = writeFile("exit.lua", EXIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case { std::string args; int status; const char *part; };
+    struct Case {
+            std::string args;
+            int status;
+            const char *part;
+    };
     const Case cases[] = {
         // The fish turns, swims right and leaves through the floor, looking
         // right (depth 4) or, after one more turn, left (depth 5).
         {exit, 0, "{\"solved\": true, \"exhausted\": true, \"reachable\": 8, \"states\": 6, "
-            "\"by_depth\": [1, 1, 1, 2, 2, 1], \"shortest\": 4, \"shortest_count\": 1, \"moves\": \"rrrd\", "
-            "\"dead_ends\": 0, \"dead_end_share\": 0.0000, \"deepest_live\": 4, \"deepest_live_moves\": \"rrrl\""},
+                  "\"by_depth\": [1, 1, 1, 2, 2, 1], \"shortest\": 4, \"shortest_count\": 1, \"moves\": \"rrrd\", "
+                  "\"dead_ends\": 0, \"dead_end_share\": 0.0000, \"deepest_live\": 4, \"deepest_live_moves\": \"rrrl\""},
         {shut, 1, "\"reachable\": 6, \"states\": 6, \"by_depth\": [1, 1, 1, 2, 1], \"shortest\": null, "
-            "\"shortest_count\": 0, \"moves\": \"\", \"dead_ends\": 6, \"dead_end_share\": 1.0000, "
-            "\"deepest_live\": null"},
+                  "\"shortest_count\": 0, \"moves\": \"\", \"dead_ends\": 6, \"dead_end_share\": 1.0000, "
+                  "\"deepest_live\": null"},
         {"--max-states 2 " + shut, 4, "\"exhausted\": false, \"reachable\": null, \"states\": 2, "},
         {"--max-states 2 " + shut, 4, "\"dead_ends\": null, \"dead_end_share\": null"},
         {m_dir + "/missing.lua", 2, "\"error\": "},
@@ -76,8 +86,10 @@ TEST_F(SolveTool, StatsReportsTheWholeSpaceWithSolvesStatuses)
     };
     for (const Case &c : cases) {
         toolrun::Result result = run("stats --systemdir " + m_dir + " " + c.args);
-        EXPECT_EQ(c.status, result.status) << c.args << "\n" << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n" << result.out;
+        EXPECT_EQ(c.status, result.status) << c.args << "\n"
+                                           << result.out;
+        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
+                                             << result.out;
     }
     EXPECT_TRUE(has(run("stats --help").out, "tidepool-level stats [--systemdir DIR]"));
     EXPECT_TRUE(has(run("--help").out, "stats    count a level's states"));
@@ -92,7 +104,7 @@ TEST_F(SolveTool, LevelsThatCannotLoadAndUsageErrorsGiveStatusTwo)
     EXPECT_EQ(2, run(solve(m_dir + "/missing.lua")).status);
     const std::string exit = writeFile("exit.lua", EXIT_LEVEL);
     for (const char *bad : {"--max-states -1", "--max-states 1e3", "--max-seconds x", "--max-seconds",
-                            "--bogus", "--threads 0", "--threads 65", "--threads x"}) {
+             "--bogus", "--threads 0", "--threads 65", "--threads x"}) {
         const std::string args = std::string(bad) + (std::string(bad) == "--max-seconds" ? "" : " " + exit);
         EXPECT_EQ(2, run(solve(args)).status) << bad;
     }

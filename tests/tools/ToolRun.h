@@ -16,8 +16,8 @@
 namespace toolrun {
 
 struct Result {
-    int status;
-    std::string out;
+        int status;
+        std::string out;
 };
 
 // Walls around a fish at (1,1) with a way out at the bottom right:

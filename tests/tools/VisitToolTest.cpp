@@ -23,7 +23,7 @@ class VisitTool : public toolrun::ToolTest {
             toolrun::ToolTest::SetUp();
             std::filesystem::create_directories(m_dir + "/script");
             std::filesystem::copy_file(sourceData() + "/script/level_lib.lua",
-                    m_dir + "/script/level_lib.lua");
+                m_dir + "/script/level_lib.lua");
         }
         /** A level of one fish in a box whose arrival plans a wait; `call` wraps the plan. */
         std::string levelPlanning(const std::string &call)
@@ -44,8 +44,8 @@ lib.createRoom{map = {"#####", "#.s.#", "#####"},
 TEST_F(VisitTool, AnArrivalActionRunsOncePerVisitOrAlsoAfterEachRestartWhenAsked)
 {
     struct Case {
-        const char *call;
-        bool afterRestart;
+            const char *call;
+            bool afterRestart;
     };
     const Case cases[] = {
         {"lib.oncePerVisit('opening', function() lib.planWait(50) end)", false},
@@ -56,14 +56,19 @@ TEST_F(VisitTool, AnArrivalActionRunsOncePerVisitOrAlsoAfterEachRestartWhenAsked
         Result result = run("visit --systemdir " + m_dir + " " + level + " undo load restart undo load restart");
         EXPECT_EQ(0, result.status) << result.out;
         const std::string expected[] = {
-            event("start", 1, true), event("undo", 1, false), event("load", 1, false),
-            event("restart", 2, c.afterRestart), event("undo", 2, false), event("load", 2, false),
+            event("start", 1, true),
+            event("undo", 1, false),
+            event("load", 1, false),
+            event("restart", 2, c.afterRestart),
+            event("undo", 2, false),
+            event("load", 2, false),
             event("restart", 3, c.afterRestart),
         };
         size_t from = 0;
         for (const std::string &line : expected) {
             size_t at = result.out.find(line, from);
-            ASSERT_NE(std::string::npos, at) << c.call << ": " << line << "\n" << result.out;
+            ASSERT_NE(std::string::npos, at) << c.call << ": " << line << "\n"
+                                             << result.out;
             from = at + line.size();
         }
     }
@@ -99,13 +104,15 @@ TEST_F(VisitTool, EveryShippedLevelTalksOnArrivalOnly)
         }
         ++seen;
         Result result = run("visit --systemdir " + sourceData() + " " + entry.path().string());
-        EXPECT_EQ(0, result.status) << entry.path() << "\n" << result.out;
+        EXPECT_EQ(0, result.status) << entry.path() << "\n"
+                                    << result.out;
         for (const char *name : {"undo", "load", "restart"}) {
             std::string again = std::string("\"event\": \"") + name + "\", \"restart_counter\": ";
             size_t at = result.out.find(again);
             ASSERT_NE(std::string::npos, at) << result.out;
             EXPECT_EQ(std::string::npos, result.out.find("\"plans\": true", at))
-                << entry.path() << " plans again after " << name << "\n" << result.out;
+                << entry.path() << " plans again after " << name << "\n"
+                << result.out;
         }
     }
     EXPECT_LT(0, seen);

@@ -75,15 +75,15 @@ TEST(VBoxTest, CentringAfterAddingTakesEffectOnTheNextShift)
 TEST(WiBoxTest, TipJoinsTheBoxAndTheChildUnderTheMouse)
 {
     struct Case {
-        const char *boxTip;
-        V2 loc;
-        const char *expected;
+            const char *boxTip;
+            V2 loc;
+            const char *expected;
     };
     const Case cases[] = {
         {"Music", V2(25, 5), "Music - loud"},
         {"", V2(25, 5), "loud"},
-        {"Music", V2(5, 5), "Music"},     // over a child without tip
-        {"Music", V2(35, 15), "Music"},   // over no child: below the short one
+        {"Music", V2(5, 5), "Music"},   // over a child without tip
+        {"Music", V2(35, 15), "Music"}, // over no child: below the short one
         {"", V2(5, 5), ""},
     };
     for (const Case &c : cases) {

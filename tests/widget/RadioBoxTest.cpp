@@ -36,7 +36,7 @@ TEST_F(RadioBoxTest, FrameFollowsTheParameterAndMovesOnClick)
     row.drawOn(m_screen.get());
     EXPECT_TRUE(sameRgb(green, pixel(50, 60)));
     EXPECT_TRUE(sameRgb(green, pixel(69, 75)));
-    EXPECT_TRUE(sameRgb(red, pixel(54, 64)));        // the picture inset by 4
+    EXPECT_TRUE(sameRgb(red, pixel(54, 64))); // the picture inset by 4
     EXPECT_TRUE(sameRgb(fixture::rgba(0, 0, 0), pixel(70, 60)));
     EXPECT_TRUE(sameRgb(red, pixel(74, 64)));
 

@@ -9,7 +9,9 @@ class SliderTest : public WidgetFixture {
     protected:
         int volume() const { return OptionAgent::instance()->getInt("volume_music", -1); }
         void setVolume(const std::string &value)
-        { OptionAgent::instance()->setParam("volume_music", value); }
+        {
+            OptionAgent::instance()->setParam("volume_music", value);
+        }
 };
 
 TEST_F(SliderTest, IsTwoPixelsPerUnitAndThirtyHigh)
@@ -22,9 +24,9 @@ TEST_F(SliderTest, IsTwoPixelsPerUnitAndThirtyHigh)
 TEST_F(SliderTest, ClickSetsTheValueUnderTheMouse)
 {
     struct Case {
-        int offset;
-        Uint8 button;
-        int expected;
+            int offset;
+            Uint8 button;
+            int expected;
     };
     const Case cases[] = {
         {37, SDL_BUTTON_LEFT, 19},
@@ -32,7 +34,7 @@ TEST_F(SliderTest, ClickSetsTheValueUnderTheMouse)
         {1, SDL_BUTTON_LEFT, 1},
         {2, SDL_BUTTON_LEFT, 1},
         {199, SDL_BUTTON_LEFT, 100},
-        {200, SDL_BUTTON_LEFT, -1},     // one pixel past the last column
+        {200, SDL_BUTTON_LEFT, -1}, // one pixel past the last column
         {-1, SDL_BUTTON_LEFT, -1},
         {50, SDL_BUTTON_RIGHT, -1},
     };
@@ -51,8 +53,8 @@ TEST_F(SliderTest, ClickSetsTheValueUnderTheMouse)
 TEST_F(SliderTest, BarShowsTheParameterClampedToTheRange)
 {
     struct Case {
-        const char *value;
-        int greenUpTo;   // first column that is not green
+            const char *value;
+            int greenUpTo; // first column that is not green
     };
     const Case cases[] = {
         {"50", 100},

@@ -26,14 +26,16 @@ class TextWidgetTest : public WidgetFixture {
             WidgetFixture::TearDown();
         }
         int labelWidth(const std::string &text) const
-        { return WiLabel(text, *m_font, white).getW(); }
+        {
+            return WiLabel(text, *m_font, white).getW();
+        }
 };
 
 TEST_F(TextWidgetTest, ParagraphHoldsOneLabelPerLine)
 {
     struct Case {
-        const char *text;
-        std::vector<std::string> lines;
+            const char *text;
+            std::vector<std::string> lines;
     };
     const Case cases[] = {
         {"first\n\nlast", {"first", " ", "last"}},
@@ -57,7 +59,7 @@ TEST_F(TextWidgetTest, ParagraphHoldsOneLabelPerLine)
 TEST_F(TextWidgetTest, StatusBarHasAFixedSizeAndDrawsOnlyALabel)
 {
     WiStatusBar bar(new Font(Path::nativePath(dataFile("font/font_menu.ttf")), 16),
-            fixture::rgba(0, 255, 0), 150);
+        fixture::rgba(0, 255, 0), 150);
     bar.setShift(V2(10, 10));
     EXPECT_EQ(150, bar.getW());
     EXPECT_EQ(Font(Path::nativePath(dataFile("font/font_menu.ttf")), 16).getHeight(), bar.getH());
@@ -85,7 +87,7 @@ TEST_F(TextWidgetTest, StatusLineStandsOnADarkBackingOverALightPicture)
 {
     SDL_FillRect(m_screen.get(), nullptr, SDL_MapRGB(m_screen->format, 240, 240, 240));
     WiStatusBar bar(new Font(Path::nativePath(dataFile("font/font_menu.ttf")), 16),
-            fixture::rgba(0, 255, 0), 150);
+        fixture::rgba(0, 255, 0), 150);
     bar.setShift(V2(10, 10));
     bar.setLabel("Music");
     bar.drawOn(m_screen.get());

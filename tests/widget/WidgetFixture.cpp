@@ -16,13 +16,13 @@ void WidgetFixture::SetUp()
 {
     AgentFixture::SetUp();
     std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            m_dir + "/font/font_menu.ttf");
+        m_dir + "/font/font_menu.ttf");
     m_screen = fixture::makeRgba(320, 240);
     clearScreen();
 }
 
 void WidgetFixture::writePicture(const std::string &file, int w, int h,
-        const SDL_Color &color) const
+    const SDL_Color &color) const
 {
     std::filesystem::create_directories(std::filesystem::path(dataFile(file)).parent_path());
     fixture::SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0, 0, 0, 0));
@@ -56,7 +56,7 @@ SDL_Color WidgetFixture::pixel(int x, int y) const
 {
     SDL_Color color = fixture::rgba(0, 0, 0);
     SDL_GetRGB(fixture::rawAt(m_screen.get(), x, y), m_screen->format,
-            &color.r, &color.g, &color.b);
+        &color.r, &color.g, &color.b);
     return color;
 }
 

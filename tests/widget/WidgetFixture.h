@@ -20,7 +20,8 @@
 class MsgRecorder : public BaseListener {
     public:
         std::vector<std::string> got;
-        explicit MsgRecorder(const std::string &name) : m_name(name) {}
+        explicit MsgRecorder(const std::string &name)
+            : m_name(name) {}
         virtual const char *getName() const { return m_name.c_str(); }
         virtual void receiveSimple(const SimpleMsg *msg);
     private:
@@ -34,7 +35,7 @@ class WidgetFixture : public AgentFixture {
         virtual void SetUp();
         /** A w x h picture of one colour at the data-relative path. */
         void writePicture(const std::string &file, int w, int h,
-                const SDL_Color &color = fixture::rgba(200, 0, 0)) const;
+            const SDL_Color &color = fixture::rgba(200, 0, 0)) const;
         /** Writes a data file, creating its directories. */
         void writeData(const std::string &file, const std::string &text) const;
         /** The path of a data file in the fixture's system directory. */

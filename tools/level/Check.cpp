@@ -24,10 +24,10 @@
 namespace {
 
 struct MapLevel {
-    std::string codename;
-    std::string datafile;
-    int bestMoves = -1;
-    bool ending = false;
+        std::string codename;
+        std::string datafile;
+        int bestMoves = -1;
+        bool ending = false;
 };
 
 /**
@@ -112,7 +112,8 @@ void MapReader::addNode(const std::string &parent, const std::string &codename, 
 {
     if (parent.empty() && !m_levels.empty()) {
         throw LogicException(InfoText("there is a one root node already")
-                .addValue("root", m_levels.front().codename).addValue("new_node", codename));
+                                 .addValue("root", m_levels.front().codename)
+                                 .addValue("new_node", codename));
     }
     if (!parent.empty() && !m_levels.empty()) {
         bool found = false;
@@ -121,7 +122,8 @@ void MapReader::addNode(const std::string &parent, const std::string &codename, 
         }
         if (!found) {
             throw LogicException(InfoText("there is no such parent node")
-                    .addValue("parent", parent).addValue("new_node", codename));
+                                     .addValue("parent", parent)
+                                     .addValue("new_node", codename));
         }
     }
     for (const MapLevel &level : m_levels) {
@@ -162,7 +164,9 @@ void MapReader::bestSolution(const std::string &codename, int moves, const std::
         }
     }
     throw LogicException(InfoText("there is no such node")
-            .addValue("codename", codename).addValue("moves", moves).addValue("author", author));
+                             .addValue("codename", codename)
+                             .addValue("moves", moves)
+                             .addValue("author", author));
 }
 
 std::vector<MapLevel> MapReader::levels() const
@@ -183,11 +187,11 @@ bool safeCodename(const std::string &codename)
 }
 
 struct Row {
-    std::string codename;
-    std::string steps = "-";
-    std::string best = "-";
-    std::string solver = "-";
-    std::string problem;
+        std::string codename;
+        std::string steps = "-";
+        std::string best = "-";
+        std::string solver = "-";
+        std::string problem;
 };
 
 bool readSolution(const std::string &codename, std::string *moves)
@@ -198,15 +202,14 @@ bool readSolution(const std::string &codename, std::string *moves)
         return false;
     }
     moves->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    while (!moves->empty() && (moves->back() == '\n' || moves->back() == '\r'
-                || moves->back() == ' ' || moves->back() == '\t')) {
+    while (!moves->empty() && (moves->back() == '\n' || moves->back() == '\r' || moves->back() == ' ' || moves->back() == '\t')) {
         moves->pop_back();
     }
     return true;
 }
 
 void checkOptimal(Headless &engine, const MapLevel &map, const std::string &file, size_t length,
-        const Solver::Limits &limits, Row *row)
+    const Solver::Limits &limits, Row *row)
 {
     std::unique_ptr<Level> level(engine.loadLevel(file, map.codename));
     const Solver::Result result = Solver(level->getRoom()).solve(limits);
@@ -227,7 +230,7 @@ void checkOptimal(Headless &engine, const MapLevel &map, const std::string &file
  * reference, and its next symbol must lead to a position one shorter.
  */
 void checkHints(Headless &engine, const MapLevel &map, const std::string &file, const std::string &moves,
-        const Solver::Limits &limits, Row *row)
+    const Solver::Limits &limits, Row *row)
 {
     std::unique_ptr<Level> level(engine.loadLevel(file, map.codename));
     HintFinder finder(level->getRoom());
@@ -255,7 +258,7 @@ void checkHints(Headless &engine, const MapLevel &map, const std::string &file, 
 }
 
 Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, bool hints,
-        const Solver::Limits &limits)
+    const Solver::Limits &limits)
 {
     Row row;
     row.codename = map.codename;
@@ -306,7 +309,8 @@ Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, bool hints,
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level check: " << text << "\n" << Check::usage();
+    std::cerr << "tidepool-level check: " << text << "\n"
+              << Check::usage();
     return Check::BAD_MAP;
 }
 
@@ -350,7 +354,7 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
         } else if (arg == "--hints") {
             hints = true;
         } else if (arg == "--systemdir" || arg == "--worldmap" || arg == "--max-states"
-                || arg == "--max-seconds") {
+            || arg == "--max-seconds") {
             if (i + 1 >= args.size()) {
                 return usageError(arg + " needs a value");
             }
@@ -397,14 +401,15 @@ int Check::run(const std::vector<std::string> &args, const char *argv0)
     }
 
     std::cout << std::left << std::setw(24) << "level" << std::setw(7) << "steps" << std::setw(7) << "best"
-        << std::setw(9) << "solver" << "result\n";
+              << std::setw(9) << "solver"
+              << "result\n";
     int failed = 0;
     for (const MapLevel &map : levels) {
         const Row row = checkLevel(engine, map, optimal, hints, limits);
         failed += row.problem.empty() ? 0 : 1;
         std::cout << std::left << std::setw(24) << row.codename << std::setw(7) << row.steps
-            << std::setw(7) << (map.ending ? "end" : row.best) << std::setw(9) << row.solver
-            << (row.problem.empty() ? "ok" : "FAIL " + row.problem) << "\n";
+                  << std::setw(7) << (map.ending ? "end" : row.best) << std::setw(9) << row.solver
+                  << (row.problem.empty() ? "ok" : "FAIL " + row.problem) << "\n";
     }
     std::cout << levels.size() - failed << " passed, " << failed << " failed\n";
     return failed == 0 ? PASSED : FAILED;

@@ -16,7 +16,8 @@ namespace {
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level hint: " << text << "\n" << Hint::usage();
+    std::cerr << "tidepool-level hint: " << text << "\n"
+              << Hint::usage();
     return Hint::BAD_LEVEL;
 }
 

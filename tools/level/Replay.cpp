@@ -17,14 +17,14 @@
 namespace {
 
 struct Outcome {
-    std::string codename;
-    int steps = 0;
-    bool solved = false;
-    bool canFinish = false;
-    std::string error;
-    bool failed = false;
-    long long failedAt = -1;
-    std::string models;
+        std::string codename;
+        int steps = 0;
+        bool solved = false;
+        bool canFinish = false;
+        std::string error;
+        bool failed = false;
+        long long failedAt = -1;
+        std::string models;
 };
 
 /** Rounds without moves until nothing happens; bounded so a room that never rests still ends. */
@@ -59,11 +59,11 @@ std::string describeModels(const Room *room)
 void print(const Outcome &outcome)
 {
     std::cout << "{\"codename\": " << Json::quote(outcome.codename)
-        << ", \"steps\": " << outcome.steps
-        << ", \"solved\": " << Json::boolean(outcome.solved)
-        << ", \"can_finish\": " << Json::boolean(outcome.canFinish)
-        << ", \"error\": " << (outcome.error.empty() && !outcome.failed ? "null" : Json::quote(outcome.error))
-        << ", \"failed_at\": ";
+              << ", \"steps\": " << outcome.steps
+              << ", \"solved\": " << Json::boolean(outcome.solved)
+              << ", \"can_finish\": " << Json::boolean(outcome.canFinish)
+              << ", \"error\": " << (outcome.error.empty() && !outcome.failed ? "null" : Json::quote(outcome.error))
+              << ", \"failed_at\": ";
     if (outcome.failedAt >= 0) {
         std::cout << outcome.failedAt;
     } else {
@@ -74,7 +74,8 @@ void print(const Outcome &outcome)
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level replay: " << text << "\n" << Replay::usage();
+    std::cerr << "tidepool-level replay: " << text << "\n"
+              << Replay::usage();
     return Replay::BAD_LEVEL;
 }
 

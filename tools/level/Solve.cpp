@@ -19,7 +19,8 @@ namespace {
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level solve: " << text << "\n" << Solve::usage();
+    std::cerr << "tidepool-level solve: " << text << "\n"
+              << Solve::usage();
     return Solve::BAD_LEVEL;
 }
 
@@ -99,7 +100,7 @@ bool Solve::parseSeconds(const std::string &text, double *value)
 }
 
 std::string Solve::parseArgs(const std::vector<std::string> &args, std::string *systemdir,
-        Solver::Limits *limits, std::string *file)
+    Solver::Limits *limits, std::string *file)
 {
     limits->maxStates = DEFAULT_MAX_STATES;
     limits->maxSeconds = DEFAULT_MAX_SECONDS;

@@ -34,7 +34,7 @@ class Solve {
          * empty when the arguments are good.
          */
         static std::string parseArgs(const std::vector<std::string> &args, std::string *systemdir,
-                Solver::Limits *limits, std::string *file);
+            Solver::Limits *limits, std::string *file);
 };
 
 #endif

@@ -15,7 +15,8 @@ namespace {
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level stats: " << text << "\n" << Stats::usage();
+    std::cerr << "tidepool-level stats: " << text << "\n"
+              << Stats::usage();
     return Solve::BAD_LEVEL;
 }
 
@@ -25,15 +26,15 @@ void print(const Solver::Survey &survey, const std::string &error)
     const bool exhausted = result.exhausted;
     const bool known = exhausted && result.stored > 0;
     std::cout << "{\"solved\": " << Json::boolean(result.solved)
-        << ", \"exhausted\": " << Json::boolean(exhausted)
-        << ", \"reachable\": ";
+              << ", \"exhausted\": " << Json::boolean(exhausted)
+              << ", \"reachable\": ";
     if (exhausted) {
         std::cout << result.stored;
     } else {
         std::cout << "null";
     }
     std::cout << ", \"states\": " << result.expanded
-        << ", \"by_depth\": [";
+              << ", \"by_depth\": [";
     for (size_t depth = 0; depth < survey.byDepth.size(); ++depth) {
         std::cout << (depth ? ", " : "") << survey.byDepth[depth];
     }
@@ -44,11 +45,11 @@ void print(const Solver::Survey &survey, const std::string &error)
         std::cout << "null";
     }
     std::cout << ", \"shortest_count\": " << survey.shortestCount
-        << ", \"moves\": " << Json::quote(result.moves)
-        << ", \"dead_ends\": ";
+              << ", \"moves\": " << Json::quote(result.moves)
+              << ", \"dead_ends\": ";
     if (known) {
         std::cout << survey.deadEnds << ", \"dead_end_share\": "
-            << Json::fixed(static_cast<double>(survey.deadEnds) / static_cast<double>(result.stored), 4);
+                  << Json::fixed(static_cast<double>(survey.deadEnds) / static_cast<double>(result.stored), 4);
     } else {
         std::cout << "null, \"dead_end_share\": null";
     }
@@ -59,7 +60,7 @@ void print(const Solver::Survey &survey, const std::string &error)
         std::cout << "null, \"deepest_live_moves\": null";
     }
     std::cout << ", \"seconds\": " << Json::fixed(result.seconds, 3)
-        << ", \"threads\": " << result.threads;
+              << ", \"threads\": " << result.threads;
     if (!error.empty()) {
         std::cout << ", \"error\": " << Json::quote(error);
     }

@@ -22,7 +22,8 @@ class NoDesc : public DescFinder {
 
 int usageError(const std::string &text)
 {
-    std::cerr << "tidepool-level visit: " << text << "\n" << Visit::usage();
+    std::cerr << "tidepool-level visit: " << text << "\n"
+              << Visit::usage();
     return Visit::BAD_LEVEL;
 }
 

@@ -39,9 +39,15 @@ int main(int argc, char *argv[])
         if (args.empty()) {
             return 2;
         }
-        std::cout << "\n" << Replay::usage() << "\n" << Solve::usage() << "\n" << Hint::usage()
-                  << "\n" << Stats::usage()
-                  << "\n" << Check::usage() << "\n" << Visit::usage();
+        std::cout << "\n"
+                  << Replay::usage() << "\n"
+                  << Solve::usage() << "\n"
+                  << Hint::usage()
+                  << "\n"
+                  << Stats::usage()
+                  << "\n"
+                  << Check::usage() << "\n"
+                  << Visit::usage();
         return 0;
     }
     std::string command = args[0];
@@ -105,6 +111,7 @@ int main(int argc, char *argv[])
         LOG_ERROR(InfoText(e.what()));
         return 2;
     }
-    std::cerr << "tidepool-level: unknown command " << command << "\n" << help();
+    std::cerr << "tidepool-level: unknown command " << command << "\n"
+              << help();
     return 2;
 }
