@@ -15,8 +15,8 @@
 
 namespace {
 
-const int DX[] = { 0, 0, 0, -1, 1 };
-const int DY[] = { 0, -1, 1, 0, 0 };
+const int DX[] = {0, 0, 0, -1, 1};
+const int DY[] = {0, -1, 1, 0, 0};
 
 /** A lost model lies at (-1000, -1000): shapes smaller than that stay outside every room. */
 const int LOST_AT = -1000;
@@ -176,7 +176,7 @@ size_t LeanRound::gather(int model, int dir)
     for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
         const uint16_t other = at(x + m_cells[c].dx, y + m_cells[c].dy);
         if (other == EMPTY || other == id
-                || std::find(m_found.begin() + static_cast<std::ptrdiff_t>(base), m_found.end(), other) != m_found.end()) {
+            || std::find(m_found.begin() + static_cast<std::ptrdiff_t>(base), m_found.end(), other) != m_found.end()) {
             continue;
         }
         m_found.push_back(other);
@@ -653,12 +653,12 @@ void LeanRound::placeParent()
     const size_t hi = std::max(m_hi, m_parentHi);
     if (lo < hi) {
         std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(lo), m_walls.begin() + static_cast<std::ptrdiff_t>(hi),
-                m_grid.begin() + static_cast<std::ptrdiff_t>(lo));
+            m_grid.begin() + static_cast<std::ptrdiff_t>(lo));
     }
     if (m_parentLo < m_parentHi) {
         std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentLo),
-                m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentHi),
-                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_parentLo));
+            m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentHi),
+            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_parentLo));
     }
     m_lo = m_grid.size();
     m_hi = 0;
@@ -673,7 +673,7 @@ void LeanRound::placeParent()
     m_parentHi = m_hi;
     if (m_lo < m_hi) {
         std::copy(m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo), m_grid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo));
     }
     m_lo = m_grid.size();
     m_hi = 0;
@@ -683,8 +683,8 @@ LeanRound::Outcome LeanRound::play(char symbol)
 {
     if (m_lo < m_hi) {
         std::copy(m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo),
-                m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-                m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_hi),
+            m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo));
     }
     m_lo = m_grid.size();
     m_hi = 0;

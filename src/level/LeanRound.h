@@ -34,20 +34,20 @@ class LeanRound {
     public:
         /** What of a changing model a round can change. */
         struct Model {
-            int x = 0;
-            int y = 0;
-            /** A Cube::eWeight, a Dir::eDir; the output's capacity as in Cube. */
-            int weight = 0;
-            int outDir = 0;
-            int outCapacity = 0;
-            bool lookLeft = true;
-            bool alive = false;
-            bool lost = false;
-            bool out = false;
-            /** Round flags: the pending move, a turn to make, the steps taken out of the room. */
-            int dir = 0;
-            bool readyToTurn = false;
-            int outDepth = 0;
+                int x = 0;
+                int y = 0;
+                /** A Cube::eWeight, a Dir::eDir; the output's capacity as in Cube. */
+                int weight = 0;
+                int outDir = 0;
+                int outCapacity = 0;
+                bool lookLeft = true;
+                bool alive = false;
+                bool lost = false;
+                bool out = false;
+                /** Round flags: the pending move, a turn to make, the steps taken out of the room. */
+                int dir = 0;
+                bool readyToTurn = false;
+                int outDepth = 0;
         };
         enum Outcome {
             /** No fish could perform the symbol; nothing changed. */
@@ -57,30 +57,34 @@ class LeanRound {
             /** The room came to rest; the models hold the settled state. */
             SETTLED
         };
-        enum Judgement { JUDGE_CUT, JUDGE_OPEN, JUDGE_SOLVED };
+        enum Judgement { JUDGE_CUT,
+            JUDGE_OPEN,
+            JUDGE_SOLVED };
     private:
         /** What of a changing model no round changes. */
         struct Fixed {
-            /** Offsets of its cells into m_cells. */
-            int cellsBegin;
-            int cellsEnd;
-            int power;
-            bool goesOut;
-            bool busy;
-            Goal goal = Goal::noGoal();
+                /** Offsets of its cells into m_cells. */
+                int cellsBegin;
+                int cellsEnd;
+                int power;
+                bool goesOut;
+                bool busy;
+                Goal goal = Goal::noGoal();
         };
         struct Cell {
-            int dx;
-            int dy;
+                int dx;
+                int dy;
         };
         struct UnitSyms {
-            int model;
-            char up;
-            char down;
-            char left;
-            char right;
+                int model;
+                char up;
+                char down;
+                char left;
+                char right;
         };
-        enum Cond { ON_WALL, ON_STACK, ON_PAD };
+        enum Cond { ON_WALL,
+            ON_STACK,
+            ON_PAD };
         static constexpr uint16_t EMPTY = 0;
         static constexpr uint16_t WALL = 0xfffe;
         static constexpr uint16_t BORDER = 0xffff;
@@ -118,8 +122,9 @@ class LeanRound {
         uint16_t at(int x, int y) const
         {
             return static_cast<unsigned>(x) < static_cast<unsigned>(m_w)
-                && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)
-                ? m_grid[static_cast<size_t>(y) * m_w + x] : BORDER;
+                    && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)
+                ? m_grid[static_cast<size_t>(y) * m_w + x]
+                : BORDER;
         }
         void write(size_t cell, uint16_t id);
         void mask(int model);

@@ -201,7 +201,8 @@ class KeyWriter {
         uint64_t m_word;
         int m_used;
     public:
-        explicit KeyWriter(uint8_t *out) : m_out(out), m_word(0), m_used(0) {}
+        explicit KeyWriter(uint8_t *out)
+            : m_out(out), m_word(0), m_used(0) {}
         void put(uint64_t field, int bits)
         {
             m_word |= field << m_used;
@@ -267,14 +268,15 @@ bool Solver::fieldOf(const KeyPart &part, const ModelView &model, uint64_t *resu
             throw LogicException(InfoText("output capacity outside its key").addValue("model_index", part.model));
         }
         field |= (static_cast<uint64_t>(model.weight)
-                | static_cast<uint64_t>(model.outDir) << 2
-                | static_cast<uint64_t>(capacity + 1) << 5) << shift;
+                     | static_cast<uint64_t>(model.outDir) << 2
+                     | static_cast<uint64_t>(capacity + 1) << 5)
+            << shift;
     }
     // What cannot change in play is checked, not stored: a search that met
     // it changed would store two states under one key.
     if (model.alive != part.alive || (model.out && !model.lost)
-            || (!part.turns && model.lookLeft != part.lookLeft)
-            || (!part.output && model.weight != (model.lost ? Cube::NONE : part.weight))) {
+        || (!part.turns && model.lookLeft != part.lookLeft)
+        || (!part.output && model.weight != (model.lost ? Cube::NONE : part.weight))) {
         throw LogicException(InfoText("model state outside its key").addValue("model_index", part.model));
     }
     *result = field;
@@ -743,7 +745,7 @@ void Solver::prepareWorkers(int threads, bool lean)
         std::unique_ptr<Worker> worker(new Worker());
         if (lean) {
             worker->lean = t == 0 ? std::unique_ptr<LeanRound>(new LeanRound(*m_room, m_changing))
-                : std::unique_ptr<LeanRound>(new LeanRound(*m_workers[0]->lean));
+                                  : std::unique_ptr<LeanRound>(new LeanRound(*m_workers[0]->lean));
         }
         if (t == 0) {
             // The searched room: the start state's key is made from it.
@@ -857,36 +859,36 @@ const uint32_t RUN = 512;
 }
 
 struct Solver::Search {
-    typedef std::chrono::steady_clock Clock;
+        typedef std::chrono::steady_clock Clock;
 
-    const Limits &limits;
-    const Clock::time_point started;
-    /** Set for a survey, which records every state's children and goes on past a solution. */
-    std::vector<uint32_t> *edgeEnds;
-    std::vector<uint32_t> *edges;
-    std::vector<uint8_t> *solvedStates;
-    Result result;
-    int threads;
-    std::unique_ptr<RunPool> pool;
-    /** Every thread owes an answer for its share of a run; a fault in one is thrown on the caller's. */
-    std::vector<std::exception_ptr> faults;
-    /** A solved state was stored: found is the first. */
-    bool solved;
-    uint32_t found;
-    /** A limit ended the search before the whole space was searched. */
-    bool stopped;
+        const Limits &limits;
+        const Clock::time_point started;
+        /** Set for a survey, which records every state's children and goes on past a solution. */
+        std::vector<uint32_t> *edgeEnds;
+        std::vector<uint32_t> *edges;
+        std::vector<uint8_t> *solvedStates;
+        Result result;
+        int threads;
+        std::unique_ptr<RunPool> pool;
+        /** Every thread owes an answer for its share of a run; a fault in one is thrown on the caller's. */
+        std::vector<std::exception_ptr> faults;
+        /** A solved state was stored: found is the first. */
+        bool solved;
+        uint32_t found;
+        /** A limit ended the search before the whole space was searched. */
+        bool stopped;
 
-    Search(const Limits &searchLimits, std::vector<uint32_t> *childEnds, std::vector<uint32_t> *children,
+        Search(const Limits &searchLimits, std::vector<uint32_t> *childEnds, std::vector<uint32_t> *children,
             std::vector<uint8_t> *solvedFlags)
-        : limits(searchLimits), started(Clock::now()), edgeEnds(childEnds), edges(children),
-          solvedStates(solvedFlags), result(), threads(1), pool(), faults(), solved(false), found(0),
-          stopped(false)
-    {
-    }
-    bool surveying() const { return edges != nullptr; }
-    /** The search goes on while states are left: a survey past a solution too. */
-    bool goesOn() const { return surveying() || !solved; }
-    double seconds() const { return std::chrono::duration<double>(Clock::now() - started).count(); }
+            : limits(searchLimits), started(Clock::now()), edgeEnds(childEnds), edges(children),
+              solvedStates(solvedFlags), result(), threads(1), pool(), faults(), solved(false), found(0),
+              stopped(false)
+        {
+        }
+        bool surveying() const { return edges != nullptr; }
+        /** The search goes on while states are left: a survey past a solution too. */
+        bool goesOn() const { return surveying() || !solved; }
+        double seconds() const { return std::chrono::duration<double>(Clock::now() - started).count(); }
 };
 
 bool Solver::begin(Search &search)
@@ -940,7 +942,7 @@ bool Solver::mustStop(Search &search) const
     const Limits &limits = search.limits;
     const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
     if ((limits.maxStates > 0 && search.result.expanded >= limits.maxStates) || cancelled
-            || (limits.maxSeconds > 0 && search.seconds() >= limits.maxSeconds)) {
+        || (limits.maxSeconds > 0 && search.seconds() >= limits.maxSeconds)) {
         search.stopped = true;
         search.result.cancelled = cancelled;
         return true;
@@ -1058,7 +1060,7 @@ void Solver::finish(Search &search)
 }
 
 Solver::Result Solver::search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
-        std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
+    std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates)
 {
     Search search(limits, edgeEnds, edges, solvedStates);
     if (begin(search)) {

@@ -48,34 +48,34 @@ class Solver {
         /** The most distinct fish symbols a searched room may have (16 fish of four). */
         static constexpr int MAX_SYMBOLS = 64;
         struct Limits {
-            /** Expanded states after which the search stops; 0 or less for no limit. */
-            long long maxStates = 1000000;
-            /** Seconds after which the search stops; 0 or less for no limit. */
-            double maxSeconds = 50.0;
-            /** Another thread may set it to stop the search soon, as a limit would; null for none. */
-            const std::atomic<bool> *cancel = nullptr;
-            /** Threads that expand states; 0 or less for one a core. The answer does not depend on it. */
-            int threads = 1;
-            /** False: play every child by the room's own round even where the lean round could (to compare them). */
-            bool leanRound = true;
+                /** Expanded states after which the search stops; 0 or less for no limit. */
+                long long maxStates = 1000000;
+                /** Seconds after which the search stops; 0 or less for no limit. */
+                double maxSeconds = 50.0;
+                /** Another thread may set it to stop the search soon, as a limit would; null for none. */
+                const std::atomic<bool> *cancel = nullptr;
+                /** Threads that expand states; 0 or less for one a core. The answer does not depend on it. */
+                int threads = 1;
+                /** False: play every child by the room's own round even where the lean round could (to compare them). */
+                bool leanRound = true;
         };
         struct Result {
-            bool solved = false;
-            /** The whole reachable space was searched (and no solution found). */
-            bool exhausted = false;
-            /** The cancel flag stopped the search. */
-            bool cancelled = false;
-            std::string moves;
-            long long expanded = 0;
-            long long stored = 0;
-            double seconds = 0.0;
-            /** Memory of the stored states (keys, table, depth index) per stored state. */
-            double bytesPerState = 0.0;
-            int keyBytes = 0;
-            int threads = 1;
-            /** The children were played by the lean round; else leanRefusal says why not (empty when not asked). */
-            bool leanRound = false;
-            std::string leanRefusal;
+                bool solved = false;
+                /** The whole reachable space was searched (and no solution found). */
+                bool exhausted = false;
+                /** The cancel flag stopped the search. */
+                bool cancelled = false;
+                std::string moves;
+                long long expanded = 0;
+                long long stored = 0;
+                double seconds = 0.0;
+                /** Memory of the stored states (keys, table, depth index) per stored state. */
+                double bytesPerState = 0.0;
+                int keyBytes = 0;
+                int threads = 1;
+                /** The children were played by the lean round; else leanRefusal says why not (empty when not asked). */
+                bool leanRound = false;
+                std::string leanRefusal;
         };
         /** What survey finds out about a whole room, for level designers. */
         struct Survey {
@@ -124,15 +124,15 @@ class Solver {
         };
         /** What a key holds of one model, whether the room's or the lean round's. */
         struct ModelView {
-            int x = 0;
-            int y = 0;
-            int weight = 0;
-            int outDir = 0;
-            int outCapacity = 0;
-            bool lookLeft = true;
-            bool alive = false;
-            bool lost = false;
-            bool out = false;
+                int x = 0;
+                int y = 0;
+                int weight = 0;
+                int outDir = 0;
+                int outCapacity = 0;
+                bool lookLeft = true;
+                bool alive = false;
+                bool lost = false;
+                bool out = false;
         };
         /** One settled successor of a state, waiting to be stored. */
         struct Child {
@@ -144,26 +144,26 @@ class Solver {
         };
         /** A room to expand states in, with what it needs to do so; the first is the searched room. */
         struct Worker {
-            /** With the lean round no room is used. */
-            std::unique_ptr<LeanRound> lean;
-            Room *room = nullptr;
-            std::unique_ptr<Room> copy;
-            RoomState start;
-            RoomState scratch;
-            /** The worker's own models of the key parts, of m_aliveModels and of m_goalModels. */
-            std::vector<const Cube*> partModels;
-            std::vector<const Cube*> aliveModels;
-            std::vector<const Cube*> goalModels;
-            /** The fields of the last decoded key, one a part. */
-            std::vector<uint64_t> parentFields;
-            /** The part models' change counts when the parent was last put back. */
-            std::vector<unsigned> seen;
-            std::vector<int> touched;
-            bool dirty = false;
-            /** The children of the states it expanded, in order, and where each state's end. */
-            std::vector<uint8_t> keys;
-            std::vector<Child> children;
-            std::vector<uint32_t> ends;
+                /** With the lean round no room is used. */
+                std::unique_ptr<LeanRound> lean;
+                Room *room = nullptr;
+                std::unique_ptr<Room> copy;
+                RoomState start;
+                RoomState scratch;
+                /** The worker's own models of the key parts, of m_aliveModels and of m_goalModels. */
+                std::vector<const Cube *> partModels;
+                std::vector<const Cube *> aliveModels;
+                std::vector<const Cube *> goalModels;
+                /** The fields of the last decoded key, one a part. */
+                std::vector<uint64_t> parentFields;
+                /** The part models' change counts when the parent was last put back. */
+                std::vector<unsigned> seen;
+                std::vector<int> touched;
+                bool dirty = false;
+                /** The children of the states it expanded, in order, and where each state's end. */
+                std::vector<uint8_t> keys;
+                std::vector<Child> children;
+                std::vector<uint32_t> ends;
         };
         /** States are kept in blocks of BLOCK keys, so memory grows evenly. */
         static constexpr uint32_t BLOCK = 1u << 12;
@@ -245,7 +245,7 @@ class Solver {
          * it does not expand either) and records every state's children.
          */
         Result search(const Limits &limits, std::vector<uint32_t> *edgeEnds,
-                std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates);
+            std::vector<uint32_t> *edges, std::vector<uint8_t> *solvedStates);
         /** Settles the room, lays out the keys and stores the start; false when nothing is left to search. */
         bool begin(Search &search);
         /** A limit or the cancel flag ends the search before the next run. */

@@ -133,8 +133,8 @@ std::string snapshot(const TextRoom &room)
 
 /** A settled state found by replaying, and the moves that found it first. */
 struct Replayed {
-    std::string snapshot;
-    std::string moves;
+        std::string snapshot;
+        std::string moves;
 };
 
 /**
@@ -173,7 +173,7 @@ std::vector<Replayed> replayedStates(const char *picture, const std::vector<Goal
                 performed = room.room.tryMove(c);
             }
             if (!performed || !room.room.settle() || room.room.getControls()->hasDeadFish()
-                    || !room.room.canFinish()) {
+                || !room.room.canFinish()) {
                 continue;
             }
             if (seen.insert(snapshot(room)).second) {
@@ -189,7 +189,10 @@ std::vector<Replayed> replayedStates(const char *picture, const std::vector<Goal
  * the goal to leave (or cannot reach the way out), so no room is ever solved
  * and the searches store every state they can reach.
  */
-struct RuleRoom { const char *room; std::vector<Goals> goals; };
+struct RuleRoom {
+        const char *room;
+        std::vector<Goals> goals;
+};
 const RuleRoom RULE_ROOMS[] = {
     // Falls off ledges and onto each other, a heavy item only the big fish
     // moves, fish that die under a falling or a heavy item (cut).
@@ -236,7 +239,7 @@ TEST(Solver, EveryStoredStateIsWhatItsMovesMakeOfAFreshRoom)
             for (size_t state = 0; state < replayed.size(); ++state) {
                 solver.placeState(static_cast<long long>(state));
                 ASSERT_EQ(replayed[state].snapshot, snapshot(searched)) << c.room << "lean " << lean
-                    << " state " << state << " moves " << replayed[state].moves;
+                                                                        << " state " << state << " moves " << replayed[state].moves;
             }
             // Moves are found again by expanding the depth before: a sample will do.
             for (size_t state = 0; state < replayed.size(); state += 1 + replayed.size() / 8) {

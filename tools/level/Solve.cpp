@@ -27,15 +27,15 @@ int usageError(const std::string &text)
 void print(const Solver::Result &result, const std::string &error)
 {
     std::cout << "{\"solved\": " << Json::boolean(result.solved)
-        << ", \"moves\": " << Json::quote(result.moves)
-        << ", \"steps\": " << result.moves.size()
-        << ", \"states\": " << result.expanded
-        << ", \"seconds\": " << Json::fixed(result.seconds, 3)
-        << ", \"exhausted\": " << Json::boolean(result.exhausted)
-        << ", \"stored\": " << result.stored
-        << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
-        << ", \"threads\": " << result.threads
-        << ", \"round\": " << Json::quote(result.leanRound ? "lean" : "room");
+              << ", \"moves\": " << Json::quote(result.moves)
+              << ", \"steps\": " << result.moves.size()
+              << ", \"states\": " << result.expanded
+              << ", \"seconds\": " << Json::fixed(result.seconds, 3)
+              << ", \"exhausted\": " << Json::boolean(result.exhausted)
+              << ", \"stored\": " << result.stored
+              << ", \"bytes_per_state\": " << Json::fixed(result.bytesPerState, 1)
+              << ", \"threads\": " << result.threads
+              << ", \"round\": " << Json::quote(result.leanRound ? "lean" : "room");
     if (!result.leanRefusal.empty()) {
         std::cout << ", \"round_refusal\": " << Json::quote(result.leanRefusal);
     }
