@@ -1,6 +1,6 @@
 -- The big fish carries a tower of steel; once it swims away, the tower falls,
 -- and in the small fish's way out of its pit it closes that way for good.
--- room style: reef
+-- room style: wreck
 file_include("script/level_lib.lua")
 
 lib.createRoom{
