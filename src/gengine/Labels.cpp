@@ -4,6 +4,7 @@
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
 #include "gengine/ResDialogPack.h"
+#include "gengine/ScriptArgs.h"
 
 #include <memory>
 
@@ -14,16 +15,12 @@ const char *const UNKNOWN_LABEL = "???";
 /** label_text(name, lang, text) */
 int script_label_text(lua_State *L)
 {
-    size_t nameSize = 0;
-    size_t langSize = 0;
-    size_t textSize = 0;
-    const char *name = luaL_checklstring(L, 1, &nameSize);
-    const char *lang = luaL_checklstring(L, 2, &langSize);
-    const char *text = luaL_checklstring(L, 3, &textSize);
+    ScriptText name = checkText(L, 1);
+    ScriptText lang = checkText(L, 2);
+    ScriptText text = checkText(L, 3);
     Labels *labels = static_cast<Labels *>(getLeader(L));
     return luaGuard(L, [&]() {
-        labels->addLabel(std::string(name, nameSize), std::string(lang, langSize),
-            std::string(text, textSize));
+        labels->addLabel(name.str(), lang.str(), text.str());
         return 0;
     });
 }

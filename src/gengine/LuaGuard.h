@@ -5,19 +5,20 @@
 // longjmp: it must never pass a C++ frame in which an object with a
 // destructor is alive, and a C++ exception must never pass the interpreter.
 // So a Lua-callable function
-//   1. reads and checks its arguments with luaL_check* (which may raise the
-//      standard argument error: nothing with a destructor exists yet),
+//   1. reads and checks its arguments with the readers of ScriptArgs.h
+//      (which may raise the standard argument error: nothing with a
+//      destructor exists yet),
 //   2. fetches its owner with getLeader (Scripter.h) when it needs one,
 //   3. does its C++ work inside luaGuard, which catches every exception and
 //      raises the Lua error only after the guarded scope has closed:
 //
 //   int script_game_setLoc(lua_State *L)
 //   {
-//       int index = luaL_checkinteger(L, 1);
-//       const char *name = luaL_checkstring(L, 2);
+//       int index = checkInt(L, 1);
+//       ScriptText name = checkText(L, 2);
 //       Level *level = static_cast<Level *>(getLeader(L));
 //       return luaGuard(L, [&]() {
-//           level->setLoc(index, name);
+//           level->setLoc(index, name.str());
 //           lua_pushboolean(L, 1);
 //           return 1; // number of results pushed
 //       });

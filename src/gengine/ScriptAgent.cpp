@@ -3,6 +3,7 @@
 #include "gengine/AgentPack.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/OptionAgent.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
 #include "gengine/UnknownMsgException.h"
@@ -11,19 +12,14 @@ namespace {
 /** sendMsg(listener, name [, value]): a StringMsg for a text or number value. */
 int script_sendMsg(lua_State *L)
 {
-    size_t listenerSize = 0;
-    size_t nameSize = 0;
-    size_t valueSize = 0;
-    const char *listener = luaL_checklstring(L, 1, &listenerSize);
-    const char *name = luaL_checklstring(L, 2, &nameSize);
-    const char *value = lua_isstring(L, 3) ? lua_tolstring(L, 3, &valueSize) : nullptr;
+    ScriptText listener = checkText(L, 1);
+    ScriptText name = checkText(L, 2);
+    ScriptText value = toTextOrNull(L, 3);
     return luaGuard(L, [&]() {
-        const std::string to(listener, listenerSize);
-        const std::string what(name, nameSize);
-        if (value) {
-            StringMsg(to, what, std::string(value, valueSize)).send();
+        if (value.data) {
+            StringMsg(listener.str(), name.str(), value.str()).send();
         } else {
-            SimpleMsg(to, what).send();
+            SimpleMsg(listener.str(), name.str()).send();
         }
         return 0;
     });
@@ -31,13 +27,10 @@ int script_sendMsg(lua_State *L)
 
 int script_setParam(lua_State *L)
 {
-    size_t nameSize = 0;
-    size_t valueSize = 0;
-    const char *name = luaL_checklstring(L, 1, &nameSize);
-    const char *value = luaL_checklstring(L, 2, &valueSize);
+    ScriptText name = checkText(L, 1);
+    ScriptText value = checkText(L, 2);
     return luaGuard(L, [&]() {
-        OptionAgent::instance()->setParam(std::string(name, nameSize),
-            std::string(value, valueSize));
+        OptionAgent::instance()->setParam(name.str(), value.str());
         return 0;
     });
 }
@@ -45,11 +38,10 @@ int script_setParam(lua_State *L)
 /** getParam(name): the value, or nil when it is absent or empty. */
 int script_getParam(lua_State *L)
 {
-    size_t nameSize = 0;
-    const char *name = luaL_checklstring(L, 1, &nameSize);
+    ScriptText name = checkText(L, 1);
     return luaGuardText(
         L, [&]() {
-            luaResultText() = OptionAgent::instance()->getParam(std::string(name, nameSize));
+            luaResultText() = OptionAgent::instance()->getParam(name.str());
         },
         true);
 }

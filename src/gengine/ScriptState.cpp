@@ -2,6 +2,7 @@
 
 #include "gengine/BaseException.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/StopSignal.h"
 
 extern "C" {
@@ -160,33 +161,32 @@ int loadResult(lua_State *L, int status)
 
 int script_loadstring(lua_State *L)
 {
-    size_t size = 0;
-    const char *text = luaL_checklstring(L, 1, &size);
-    const char *name = luaL_optstring(L, 2, text);
-    return loadResult(L, ScriptState::loadTextBuffer(L, text, size, name));
+    ScriptText text = checkText(L, 1);
+    ScriptText name = optText(L, 2, text.data);
+    return loadResult(L, ScriptState::loadTextBuffer(L, text.data, text.size, name.data));
 }
 
 int script_load(lua_State *L)
 {
-    const char *name = luaL_optstring(L, 2, "=(load)");
-    luaL_checktype(L, 1, LUA_TFUNCTION);
+    ScriptText name = optText(L, 2, "=(load)");
+    checkFunction(L, 1);
     // The function, the name and a slot that keeps the current piece alive.
     lua_settop(L, 3);
     PieceReader reader = {true};
-    return loadResult(L, lua_load(L, readFunctionPiece, &reader, name));
+    return loadResult(L, lua_load(L, readFunctionPiece, &reader, name.data));
 }
 
 int script_loadfile(lua_State *L)
 {
-    const char *path = luaL_checkstring(L, 1);
-    return loadResult(L, ScriptState::loadTextFile(L, path));
+    ScriptText path = checkText(L, 1);
+    return loadResult(L, ScriptState::loadTextFile(L, path.data));
 }
 
 int script_dofile(lua_State *L)
 {
-    const char *path = luaL_checkstring(L, 1);
+    ScriptText path = checkText(L, 1);
     int top = lua_gettop(L);
-    if (ScriptState::loadTextFile(L, path) != 0) {
+    if (ScriptState::loadTextFile(L, path.data) != 0) {
         return lua_error(L);
     }
     lua_call(L, 0, LUA_MULTRET);

@@ -2,24 +2,25 @@
 
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/ScriptState.h"
 
 namespace {
 int script_file_include(lua_State *L)
 {
-    const char *file = luaL_checkstring(L, 1);
+    ScriptText file = checkText(L, 1);
     Scripter *leader = getLeader(L);
     return luaGuard(L, [&]() {
-        leader->doFile(Path::dataReadPath(file));
+        leader->doFile(Path::dataReadPath(file.str()));
         return 0;
     });
 }
 
 int script_file_exists(lua_State *L)
 {
-    const char *file = luaL_checkstring(L, 1);
+    ScriptText file = checkText(L, 1);
     return luaGuard(L, [&]() {
-        lua_pushboolean(L, Path::dataReadPath(file).exists());
+        lua_pushboolean(L, Path::dataReadPath(file.str()).exists());
         return 1;
     });
 }

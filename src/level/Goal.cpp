@@ -2,20 +2,28 @@
 
 #include "level/Cube.h"
 
-bool Goal::fromName(const std::string &name, Goal *goal)
+#include <cstring>
+
+bool Goal::fromName(const char *name, size_t size, Goal *goal)
 {
-    if (name == "goal_no") {
-        *goal = Goal(SATISFY_IGNORE, SATISFY_IGNORE);
-    } else if (name == "goal_out") {
-        *goal = Goal(SATISFY_IGNORE, SATISFY_TRUE);
-    } else if (name == "goal_escape") {
-        *goal = Goal(SATISFY_TRUE, SATISFY_TRUE);
-    } else if (name == "goal_alive") {
-        *goal = Goal(SATISFY_TRUE, SATISFY_IGNORE);
-    } else {
-        return false;
+    struct Named {
+            const char *name;
+            eSATISFY alive;
+            eSATISFY out;
+    };
+    static const Named GOALS[] = {
+        {"goal_no", SATISFY_IGNORE, SATISFY_IGNORE},
+        {"goal_out", SATISFY_IGNORE, SATISFY_TRUE},
+        {"goal_escape", SATISFY_TRUE, SATISFY_TRUE},
+        {"goal_alive", SATISFY_TRUE, SATISFY_IGNORE},
+    };
+    for (const Named &named : GOALS) {
+        if (size == std::strlen(named.name) && std::memcmp(name, named.name, size) == 0) {
+            *goal = Goal(named.alive, named.out);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 bool Goal::isAliveOf(const Cube *model)

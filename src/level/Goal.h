@@ -5,6 +5,7 @@
 // having left the room. The room is solved when every model satisfies its
 // goal and lost for good once any model's goal is wrong.
 
+#include <cstddef>
 #include <string>
 
 class Cube;
@@ -26,8 +27,16 @@ class Goal {
         Goal(eSATISFY alive, eSATISFY out)
             : m_alive(alive), m_out(out) {}
         static Goal noGoal() { return Goal(SATISFY_IGNORE, SATISFY_IGNORE); }
-        /** The goal of a level script's goal name ("goal_no", "goal_out", "goal_escape", "goal_alive"); false for any other name. */
-        static bool fromName(const std::string &name, Goal *goal);
+        /**
+         * The goal of a level script's goal name ("goal_no", "goal_out",
+         * "goal_escape", "goal_alive"), given with its length since a
+         * script's text may hold any bytes; false for any other name.
+         */
+        static bool fromName(const char *name, size_t size, Goal *goal);
+        static bool fromName(const std::string &name, Goal *goal)
+        {
+            return fromName(name.data(), name.size(), goal);
+        }
 
         bool isSatisfy(const Cube *model) const { return isSatisfy(isAliveOf(model), isOutOf(model)); }
         /** The model can no longer meet this goal. */

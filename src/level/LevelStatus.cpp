@@ -9,6 +9,7 @@
 #include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 
 #include <cstdio>
 
@@ -18,11 +19,10 @@ namespace {
 
 int script_status_readMoves(lua_State *L)
 {
-    size_t size = 0;
-    const char *moves = luaL_checklstring(L, 1, &size);
+    ScriptText moves = checkText(L, 1);
     LevelStatus *status = static_cast<LevelStatus *>(getLeader(L));
     return luaGuard(L, [&]() {
-        status->readMoves(std::string(moves, size));
+        status->readMoves(moves.str());
         return 0;
     });
 }
@@ -30,9 +30,7 @@ int script_status_readMoves(lua_State *L)
 /** The hint count of a solution file: any number, held to 0 .. 1000000000; anything else is 0. */
 int script_status_readHints(lua_State *L)
 {
-    const lua_Number raw = lua_isnumber(L, 1) ? lua_tonumber(L, 1) : 0;
-    const int hints = raw >= 1e9 ? 1000000000 : raw >= 1 ? static_cast<int>(raw)
-                                                         : 0;
+    const int hints = toIntClamped(L, 1, 0, 1000000000);
     LevelStatus *status = static_cast<LevelStatus *>(getLeader(L));
     status->readHints(hints);
     return 0;

@@ -7,7 +7,6 @@
 #include "level/RopeDecor.h"
 #include "level/Room.h"
 #include "level/Rules.h"
-#include "level/ScriptArgs.h"
 #include "level/Shape.h"
 #include "level/Unit.h"
 #include "level/View.h"
@@ -17,6 +16,7 @@
 #include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 
 #include <cstring>
 #include <memory>
@@ -33,13 +33,12 @@ LevelScript *getLevelScript(lua_State *L)
 
 int script_game_setRoomWaves(lua_State *L)
 {
-    lua_Number amplitude = luaL_checknumber(L, 1);
-    lua_Number period = luaL_checknumber(L, 2);
-    lua_Number speed = luaL_checknumber(L, 3);
+    float amplitude = checkFloat(L, 1);
+    float period = checkFloat(L, 2);
+    float speed = checkFloat(L, 3);
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
-        script->view()->setWaves(static_cast<float>(amplitude), static_cast<float>(period),
-            static_cast<float>(speed));
+        script->view()->setWaves(amplitude, period, speed);
         return 0;
     });
 }
@@ -144,7 +143,7 @@ int script_game_checkActive(lua_State *L)
 
 int script_game_setFastFalling(lua_State *L)
 {
-    bool flag = lua_toboolean(L, 1) != 0;
+    bool flag = optFlag(L, 1);
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
         script->room()->setFastFalling(flag);
@@ -159,15 +158,13 @@ int script_model_addAnim(lua_State *L)
     int index = checkInt(L, 1);
     ScriptText name = checkText(L, 2);
     ScriptText picture = checkText(L, 3);
-    int lookDir = optInt(L, 4, 0);
+    // Facing left (0) or right (1).
+    int lookDir = optIntIn(L, 4, 0, 1, 0);
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
         Cube *model = script->getModel(index);
         std::string animName = name.str();
         if (picture.empty()) {
-            if (lookDir != 0 && lookDir != 1) {
-                throw LogicException(InfoText("bad look direction").addValue("lookDir", lookDir));
-            }
             model->getAnim()->addAnim(animName, model->getShape()->createImage(model->getWeight()),
                 lookDir);
         } else {
@@ -336,17 +333,13 @@ int script_model_setGoal(lua_State *L)
 {
     int index = checkInt(L, 1);
     ScriptText name = checkText(L, 2);
+    Goal goal = Goal::noGoal();
+    if (!Goal::fromName(name.data, name.size, &goal)) {
+        luaL_argerror(L, 2, "unknown goal");
+    }
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
-        Cube *model = script->getModel(index);
-        std::string goalName = name.str();
-        Goal goal = Goal::noGoal();
-        if (!Goal::fromName(goalName, &goal)) {
-            InfoText info = InfoText("unknown goal").addValue("goal", goalName);
-            LOG_WARNING(info);
-            throw ScriptException(info);
-        }
-        model->setGoal(goal);
+        script->getModel(index)->setGoal(goal);
         return 0;
     });
 }
@@ -400,7 +393,7 @@ int script_model_getViewShift(lua_State *L)
 int script_model_setBusy(lua_State *L)
 {
     int index = checkInt(L, 1);
-    bool busy = lua_toboolean(L, 2) != 0;
+    bool busy = optFlag(L, 2);
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
         script->getModel(index)->setBusy(busy);
@@ -440,30 +433,19 @@ int script_model_getExtraParams(lua_State *L)
 int script_model_change_setExtraParams(lua_State *L)
 {
     int index = checkInt(L, 1);
-    luaL_checktype(L, 2, LUA_TTABLE);
-    int outDir = checkIntField(L, 2, "outDir");
+    checkTable(L, 2);
+    // Only the numbers 0..4 and 0..3 name a direction and a weight.
+    int outDir = checkIntField(L, 2, "outDir", Dir::DIR_NO, Dir::DIR_RIGHT);
     int outCapacity = checkIntField(L, 2, "outCapacity");
-    int weight = checkIntField(L, 2, "weight");
-    lua_getfield(L, 2, "anim");
-    if (!lua_isstring(L, -1)) {
-        luaL_error(L, "field 'anim' must be a string");
-    }
-    size_t animSize = 0;
-    const char *anim = lua_tolstring(L, -1, &animSize);
+    int weight = checkIntField(L, 2, "weight", Cube::NONE, Cube::FIXED);
+    ScriptText anim = checkTextField(L, 2, "anim");
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
         Cube *model = script->getModel(index);
-        // Only the numbers 0..4 and 0..3 name a direction and a weight.
-        if (outDir < Dir::DIR_NO || outDir > Dir::DIR_RIGHT) {
-            throw LogicException(InfoText("bad out dir").addValue("outDir", outDir));
-        }
-        if (weight < Cube::NONE || weight > Cube::FIXED) {
-            throw LogicException(InfoText("bad model weight").addValue("weight", weight));
-        }
         model->change_setOutDir(static_cast<Dir::eDir>(outDir), outCapacity,
             static_cast<Cube::eWeight>(weight));
         model->change_restore();
-        model->getAnim()->setState(std::string(anim, animSize));
+        model->getAnim()->setState(anim.str());
         return 0;
     });
 }

@@ -2,12 +2,10 @@
 
 #include "level/Level.h"
 #include "level/LevelScript.h"
-#include "level/ScriptArgs.h"
 
-#include "gengine/BaseException.h"
-#include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 #include "plan/ScriptCmd.h"
 
 #include <string>
@@ -41,17 +39,10 @@ int script_level_load(lua_State *L)
 
 int script_level_action_move(lua_State *L)
 {
-    ScriptText symbol = checkText(L, 1);
+    char symbol = checkChar(L, 1);
     LevelScript *script = getLevelScript(L);
     return luaGuard(L, [&]() {
-        if (symbol.size != 1) {
-            InfoText info = InfoText("bad symbol length")
-                                .addValue("length", static_cast<long long>(symbol.size))
-                                .addValue("symbol", symbol.str());
-            LOG_WARNING(info);
-            throw ScriptException(info);
-        }
-        lua_pushboolean(L, script->level()->action_move(symbol.data[0]));
+        lua_pushboolean(L, script->level()->action_move(symbol));
         return 1;
     });
 }
@@ -137,7 +128,7 @@ int script_level_newDemo(lua_State *L)
 
 int script_level_planShow(lua_State *L)
 {
-    luaL_checktype(L, 1, LUA_TFUNCTION);
+    checkFunction(L, 1);
     LevelScript *script = getLevelScript(L);
     lua_pushvalue(L, 1);
     int funcRef = luaL_ref(L, LUA_REGISTRYINDEX);

@@ -6,27 +6,22 @@
 #include "effect/SurfaceTool.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/OptionAgent.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/VideoAgent.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace {
 
-int toInt(lua_Integer value)
-{
-    return static_cast<int>(std::max<lua_Integer>(INT_MIN, std::min<lua_Integer>(INT_MAX, value)));
-}
-
 int script_demo_display(lua_State *L)
 {
-    size_t size = 0;
-    const char *picture = luaL_checklstring(L, 1, &size);
-    lua_Integer x = luaL_checkinteger(L, 2);
-    lua_Integer y = luaL_checkinteger(L, 3);
+    ScriptText picture = checkText(L, 1);
+    // A position far off the screen shows nothing, however far it is.
+    int x = checkIntClamped(L, 2, INT_MIN, INT_MAX);
+    int y = checkIntClamped(L, 3, INT_MIN, INT_MAX);
     DemoMode *demo = static_cast<DemoMode *>(getLeader(L));
     return luaGuard(L, [&]() {
-        demo->display(std::string(picture, size), V2(toInt(x), toInt(y)));
+        demo->display(picture.str(), V2(x, y));
         return 0;
     });
 }

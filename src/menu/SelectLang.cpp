@@ -6,6 +6,7 @@
 #include "gengine/LuaGuard.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 
 #include <memory>
 
@@ -14,13 +15,11 @@ namespace {
 /** select_addFlag(value, picture) */
 int script_select_addFlag(lua_State *L)
 {
-    size_t valueSize = 0;
-    size_t pictureSize = 0;
-    const char *value = luaL_checklstring(L, 1, &valueSize);
-    const char *picture = luaL_checklstring(L, 2, &pictureSize);
+    ScriptText value = checkText(L, 1);
+    ScriptText picture = checkText(L, 2);
     SelectLang *select = static_cast<SelectLang *>(getLeader(L));
     return luaGuard(L, [&]() {
-        select->addFlag(std::string(value, valueSize), std::string(picture, pictureSize));
+        select->addFlag(value.str(), picture.str());
         return 0;
     });
 }

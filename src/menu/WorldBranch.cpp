@@ -5,13 +5,13 @@
 
 #include "level/LevelFile.h"
 #include "level/LevelStatus.h"
-#include "level/ScriptArgs.h"
 
 #include "gengine/BaseException.h"
 #include "gengine/Log.h"
 #include "gengine/LuaGuard.h"
 #include "gengine/Path.h"
 #include "gengine/ResDialogPack.h"
+#include "gengine/ScriptArgs.h"
 
 #include <memory>
 
@@ -24,62 +24,54 @@ WorldBranch *getBranch(lua_State *L)
 
 int script_worldmap_addDesc(lua_State *L)
 {
-    size_t codenameSize = 0, langSize = 0, nameSize = 0, descSize = 0;
-    const char *codename = luaL_checklstring(L, 1, &codenameSize);
-    const char *lang = luaL_checklstring(L, 2, &langSize);
-    const char *levelName = luaL_checklstring(L, 3, &nameSize);
-    const char *desc = luaL_checklstring(L, 4, &descSize);
+    ScriptText codename = checkText(L, 1);
+    ScriptText lang = checkText(L, 2);
+    ScriptText levelName = checkText(L, 3);
+    ScriptText desc = checkText(L, 4);
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
-        branch->addDesc(std::string(codename, codenameSize), std::string(lang, langSize),
-            std::string(levelName, nameSize), std::string(desc, descSize));
+        branch->addDesc(codename.str(), lang.str(), levelName.str(), desc.str());
         return 0;
     });
 }
 
 int script_branch_addNode(lua_State *L)
 {
-    size_t parentSize = 0, codenameSize = 0, datafileSize = 0, posterSize = 0;
-    const char *parent = luaL_checklstring(L, 1, &parentSize);
-    const char *codename = luaL_checklstring(L, 2, &codenameSize);
-    const char *datafile = luaL_checklstring(L, 3, &datafileSize);
+    ScriptText parent = checkText(L, 1);
+    ScriptText codename = checkText(L, 2);
+    ScriptText datafile = checkText(L, 3);
     int x = checkInt(L, 4);
     int y = checkInt(L, 5);
-    bool hidden = lua_toboolean(L, 6) != 0;
-    const char *poster = luaL_optlstring(L, 7, "", &posterSize);
+    bool hidden = optFlag(L, 6);
+    ScriptText poster = optText(L, 7, "");
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
-        branch->addNode(std::string(parent, parentSize), std::string(codename, codenameSize),
-            std::string(datafile, datafileSize), V2(x, y), hidden,
-            std::string(poster, posterSize));
+        branch->addNode(parent.str(), codename.str(), datafile.str(), V2(x, y), hidden,
+            poster.str());
         return 0;
     });
 }
 
 int script_branch_setEnding(lua_State *L)
 {
-    size_t codenameSize = 0, datafileSize = 0, posterSize = 0;
-    const char *codename = luaL_checklstring(L, 1, &codenameSize);
-    const char *datafile = luaL_checklstring(L, 2, &datafileSize);
-    const char *poster = luaL_optlstring(L, 3, "", &posterSize);
+    ScriptText codename = checkText(L, 1);
+    ScriptText datafile = checkText(L, 2);
+    ScriptText poster = optText(L, 3, "");
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
-        branch->setEnding(std::string(codename, codenameSize),
-            std::string(datafile, datafileSize), std::string(poster, posterSize));
+        branch->setEnding(codename.str(), datafile.str(), poster.str());
         return 0;
     });
 }
 
 int script_node_bestSolution(lua_State *L)
 {
-    size_t codenameSize = 0, authorSize = 0;
-    const char *codename = luaL_checklstring(L, 1, &codenameSize);
+    ScriptText codename = checkText(L, 1);
     int moves = checkInt(L, 2);
-    const char *author = luaL_checklstring(L, 3, &authorSize);
+    ScriptText author = checkText(L, 3);
     WorldBranch *branch = getBranch(L);
     return luaGuard(L, [&]() {
-        branch->bestSolution(std::string(codename, codenameSize), moves,
-            std::string(author, authorSize));
+        branch->bestSolution(codename.str(), moves, author.str());
         return 0;
     });
 }

@@ -8,10 +8,10 @@
 #include "gengine/LuaGuard.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/ScriptState.h"
 #include "gengine/SoundAgent.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace {
@@ -21,20 +21,9 @@ Planner *planner(lua_State *L)
     return static_cast<Planner *>(getLeader(L));
 }
 
-/** A colour component from a script, kept inside 0..255. */
-Uint8 component(lua_Integer value)
-{
-    return static_cast<Uint8>(std::max<lua_Integer>(0, std::min<lua_Integer>(255, value)));
-}
-
-int toInt(lua_Integer value)
-{
-    return static_cast<int>(std::max<lua_Integer>(INT_MIN, std::min<lua_Integer>(INT_MAX, value)));
-}
-
 int script_game_planAction(lua_State *L)
 {
-    luaL_checktype(L, 1, LUA_TFUNCTION);
+    checkFunction(L, 1);
     Planner *owner = planner(L);
     lua_pushvalue(L, 1);
     int funcRef = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -73,76 +62,77 @@ int script_dialog_isDialog(lua_State *L)
 
 int script_dialog_addFont(lua_State *L)
 {
-    const char *name = luaL_checkstring(L, 1);
-    lua_Integer red = luaL_checkinteger(L, 2);
-    lua_Integer green = luaL_checkinteger(L, 3);
-    lua_Integer blue = luaL_checkinteger(L, 4);
-    const char *marker = luaL_optstring(L, 5, "");
+    ScriptText name = checkText(L, 1);
+    // Components beyond 0..255 are held at the ends.
+    int red = checkIntClamped(L, 2, 0, 255);
+    int green = checkIntClamped(L, 3, 0, 255);
+    int blue = checkIntClamped(L, 4, 0, 255);
+    ScriptText marker = optText(L, 5, "");
     return luaGuard(L, [&]() {
         SDL_Color color;
-        color.r = component(red);
-        color.g = component(green);
-        color.b = component(blue);
+        color.r = static_cast<Uint8>(red);
+        color.g = static_cast<Uint8>(green);
+        color.b = static_cast<Uint8>(blue);
         color.unused = 255;
-        SubTitleAgent::instance()->addFont(name, color, marker);
+        SubTitleAgent::instance()->addFont(name.str(), color, marker.str());
         return 0;
     });
 }
 
 int script_dialog_addDialog(lua_State *L)
 {
-    const char *name = luaL_checkstring(L, 1);
-    const char *lang = luaL_checkstring(L, 2);
-    const char *soundfile = luaL_checkstring(L, 3);
-    const char *fontName = luaL_optstring(L, 4, "");
-    const char *subtitle = luaL_optstring(L, 5, "");
+    ScriptText name = checkText(L, 1);
+    ScriptText lang = checkText(L, 2);
+    ScriptText soundfile = checkText(L, 3);
+    ScriptText fontName = optText(L, 4, "");
+    ScriptText subtitle = optText(L, 5, "");
     Planner *owner = planner(L);
     return luaGuard(L, [&]() {
-        owner->dialogs()->addDialog(name, new FishDialog(lang, soundfile, subtitle, fontName));
+        owner->dialogs()->addDialog(name.str(),
+            new FishDialog(lang.str(), soundfile.str(), subtitle.str(), fontName.str()));
         return 0;
     });
 }
 
 int script_model_isTalking(lua_State *L)
 {
-    lua_Integer actor = luaL_checkinteger(L, 1);
+    int actor = checkIntClamped(L, 1, INT_MIN, INT_MAX);
     Planner *owner = planner(L);
     return luaGuard(L, [&]() {
-        lua_pushboolean(L, owner->dialogs()->isTalking(toInt(actor)));
+        lua_pushboolean(L, owner->dialogs()->isTalking(actor));
         return 1;
     });
 }
 
 int script_model_talk(lua_State *L)
 {
-    lua_Integer actor = luaL_checkinteger(L, 1);
-    const char *name = luaL_checkstring(L, 2);
-    lua_Integer volume = luaL_optinteger(L, 3, 75);
-    lua_Integer loops = luaL_optinteger(L, 4, 0);
-    bool dialogFlag = lua_toboolean(L, 5) != 0;
+    int actor = checkIntClamped(L, 1, INT_MIN, INT_MAX);
+    ScriptText name = checkText(L, 2);
+    int volume = optIntClamped(L, 3, INT_MIN, INT_MAX, 75);
+    int loops = optIntClamped(L, 4, INT_MIN, INT_MAX, 0);
+    bool dialogFlag = optFlag(L, 5);
     Planner *owner = planner(L);
     return luaGuard(L, [&]() {
-        owner->dialogs()->actorTalk(toInt(actor), name, toInt(volume), toInt(loops),
-            dialogFlag);
+        owner->dialogs()->actorTalk(actor, name.str(), volume, loops, dialogFlag);
         return 0;
     });
 }
 
 int script_model_killSound(lua_State *L)
 {
-    lua_Integer actor = luaL_checkinteger(L, 1);
+    int actor = checkIntClamped(L, 1, INT_MIN, INT_MAX);
     Planner *owner = planner(L);
     return luaGuard(L, [&]() {
-        owner->dialogs()->killSound(toInt(actor));
+        owner->dialogs()->killSound(actor);
         return 0;
     });
 }
 
 int script_sound_playMusic(lua_State *L)
 {
-    const char *file = luaL_checkstring(L, 1);
+    ScriptText file = checkText(L, 1);
     return luaGuard(L, [&]() {
-        SoundAgent::instance()->playMusic(Path::dataReadPath(file), nullptr);
+        SoundAgent::instance()->playMusic(Path::dataReadPath(file.str()), nullptr);
         return 0;
     });
 }
@@ -157,10 +147,10 @@ int script_sound_stopMusic(lua_State *L)
 
 int script_options_getParam(lua_State *L)
 {
-    const char *name = luaL_checkstring(L, 1);
+    ScriptText name = checkText(L, 1);
     return luaGuardText(
         L, [&]() {
-            luaResultText() = OptionAgent::instance()->getParam(name);
+            luaResultText() = OptionAgent::instance()->getParam(name.str());
         },
         true);
 }

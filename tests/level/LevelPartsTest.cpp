@@ -247,13 +247,35 @@ TEST_F(LevelParts, ScriptFunctionsReportTheirErrors)
             const char *message;
     };
     const Case cases[] = {
-        {"level_action_move('')", "bad symbol length; length=0"},
-        {"level_action_move('ab')", "bad symbol length; length=2"},
         {"model_getLoc(7)", "bad model index"},
         {"game_addModel('fish_tiny', 0, 0, 'X')", "unknown model kind"},
-        {"model_setGoal(game_addModel('item_light', 0, 0, 'X'), 'goal_win')", "unknown goal"},
-        {"model_setViewShift(0, 0/0, 1)", "out of range"},
-        {"model_change_setExtraParams(0, {outDir = 9, outCapacity = 0, weight = 1, anim = ''})", "bad out dir"},
+        // Bad values are refused by the argument readers, naming the argument.
+        {"level_action_move('')", "bad argument #1 to 'level_action_move' (one character expected)"},
+        {"level_action_move('ab')", "bad argument #1 to 'level_action_move' (one character expected)"},
+        {"level_planShow(5)", "bad argument #1 to 'level_planShow' (function expected, got number)"},
+        {"game_addModel('item_light', 'x', 0, 'X')", "bad argument #2 to 'game_addModel' (number expected, got string)"},
+        {"model_setGoal(game_addModel('item_light', 0, 0, 'X'), 'goal_win')",
+            "bad argument #2 to 'model_setGoal' (unknown goal)"},
+        {"model_setGoal(0, 'goal_out\\0')", "bad argument #2 to 'model_setGoal' (unknown goal)"},
+        {"model_setViewShift(0, 0/0, 1)", "bad argument #2 to 'model_setViewShift' (number out of range)"},
+        {"model_addAnim(0, 'swam', '', 2)", "bad argument #4 to 'model_addAnim' (0 .. 1 expected)"},
+        {"model_addAnim(0, 'swam', 'images/x.png', -1)", "bad argument #4 to 'model_addAnim' (0 .. 1 expected)"},
+        {"model_setAnim(0, 'swam')", "bad argument #3 to 'model_setAnim' (number expected, got no value)"},
+        {"model_change_setExtraParams(0, 3)", "bad argument #2 to 'model_change_setExtraParams' (table expected, got number)"},
+        {"model_change_setExtraParams(0, {outDir = 9, outCapacity = 0, weight = 1, anim = ''})",
+            "bad argument #2 to 'model_change_setExtraParams' (field 'outDir' out of range)"},
+        {"model_change_setExtraParams(0, {outDir = 1, outCapacity = 0, weight = 4, anim = ''})",
+            "bad argument #2 to 'model_change_setExtraParams' (field 'weight' out of range)"},
+        {"model_change_setExtraParams(0, {outDir = 1, weight = 1, anim = ''})",
+            "bad argument #2 to 'model_change_setExtraParams' (field 'outCapacity' must be a number)"},
+        {"model_change_setExtraParams(0, {outDir = 1, outCapacity = 0, weight = 1})",
+            "bad argument #2 to 'model_change_setExtraParams' (field 'anim' must be a string)"},
+        {"game_setRoomWaves(1e39, 1, 1)", "bad argument #1 to 'game_setRoomWaves' (number out of range)"},
+        {"game_setRoomWaves(1, 1, 0/0)", "bad argument #3 to 'game_setRoomWaves' (number out of range)"},
+        {"sound_playSound('x', 1/0)", "bad argument #2 to 'sound_playSound' (number out of range)"},
+        {"model_talk(0/0, 'x')", "bad argument #1 to 'model_talk' (number expected, got NaN)"},
+        {"dialog_addFont('f', 1, 2)", "bad argument #4 to 'dialog_addFont' (number expected, got no value)"},
+        {"game_planAction('later')", "bad argument #1 to 'game_planAction' (function expected, got string)"},
     };
     for (const Case &c : cases) {
         try {

@@ -12,6 +12,7 @@
 #include "gengine/LuaGuard.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
+#include "gengine/ScriptArgs.h"
 #include "gengine/Scripter.h"
 
 #include <fstream>
@@ -52,50 +53,49 @@ class MapReader : public Scripter {
 
 int script_worldmap_addDesc(lua_State *L)
 {
-    luaL_checkstring(L, 1);
-    luaL_checkstring(L, 2);
-    luaL_checkstring(L, 3);
-    luaL_checkstring(L, 4);
+    for (int arg = 1; arg <= 4; ++arg) {
+        checkText(L, arg);
+    }
     return 0;
 }
 
 int script_branch_addNode(lua_State *L)
 {
-    const char *parent = luaL_checkstring(L, 1);
-    const char *codename = luaL_checkstring(L, 2);
-    const char *datafile = luaL_checkstring(L, 3);
-    luaL_checkinteger(L, 4);
-    luaL_checkinteger(L, 5);
-    luaL_optstring(L, 7, "");
+    ScriptText parent = checkText(L, 1);
+    ScriptText codename = checkText(L, 2);
+    ScriptText datafile = checkText(L, 3);
+    checkInt(L, 4);
+    checkInt(L, 5);
+    optText(L, 7, "");
     MapReader *reader = static_cast<MapReader *>(getLeader(L));
     return luaGuard(L, [&]() {
-        reader->addNode(parent, codename, datafile);
+        reader->addNode(parent.str(), codename.str(), datafile.str());
         return 0;
     });
 }
 
 int script_branch_setEnding(lua_State *L)
 {
-    const char *codename = luaL_checkstring(L, 1);
-    const char *datafile = luaL_checkstring(L, 2);
-    luaL_optstring(L, 3, "");
+    ScriptText codename = checkText(L, 1);
+    ScriptText datafile = checkText(L, 2);
+    optText(L, 3, "");
     MapReader *reader = static_cast<MapReader *>(getLeader(L));
     return luaGuard(L, [&]() {
-        reader->setEnding(codename, datafile);
+        reader->setEnding(codename.str(), datafile.str());
         return 0;
     });
 }
 
 int script_node_bestSolution(lua_State *L)
 {
-    const char *codename = luaL_checkstring(L, 1);
-    const lua_Integer moves = luaL_checkinteger(L, 2);
-    const char *author = luaL_checkstring(L, 3);
+    ScriptText codename = checkText(L, 1);
+    const int moves = checkInt(L, 2);
+    ScriptText author = checkText(L, 3);
     MapReader *reader = static_cast<MapReader *>(getLeader(L));
     return luaGuard(L, [&]() {
-        // A count beyond int cannot be any string's length here.
-        const int count = moves < -1 || moves > 1000000000 ? -2 : static_cast<int>(moves);
-        reader->bestSolution(codename, count, author);
+        // A count this large cannot be any solution's length here.
+        const int count = moves < -1 || moves > 1000000000 ? -2 : moves;
+        reader->bestSolution(codename.str(), count, author.str());
         return 0;
     });
 }
