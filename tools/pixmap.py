@@ -310,6 +310,14 @@ class Pixmap:
             prev = bytes(row)
         return png_encode(w, h, bytes(raw))
 
+    def quantized(self):
+        """A copy whose channels are the whole numbers a PNG of it stores."""
+        p = self.copy()
+        for ch in (p.r, p.g, p.b, p.a):
+            for i, v in enumerate(ch):
+                ch[i] = float(int(clamp(v, 0, 255) + 0.5))
+        return p
+
     def save(self, path):
         data = self.png_bytes()
         with open(path + '.tmp', 'wb') as f:
@@ -342,43 +350,33 @@ def _best_filter(row, prev):
     return min(cands, key=cost)
 
 
+PNG_SIGNATURE = b'\x89PNG\r\n\x1a\n'
+
+
 def png_encode(w, h, filtered):
     def chunk(tag, data):
         c = struct.pack('>I', len(data)) + tag + data
         return c + struct.pack('>I', zlib.crc32(tag + data) & 0xFFFFFFFF)
     ihdr = struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr)
+    return (PNG_SIGNATURE + chunk(b'IHDR', ihdr)
             + chunk(b'IDAT', zlib.compress(filtered, 9)) + chunk(b'IEND', b''))
 
 
-def png_load(path):
-    """Reads an 8-bit RGBA or RGB PNG (as written above) into a Pixmap."""
-    with open(path, 'rb') as f:
-        data = f.read()
-    pos, idat = 8, bytearray()
-    w = h = ctype = None
-    while pos < len(data):
-        ln, tag = struct.unpack('>I4s', data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + ln]
-        if tag == b'IHDR':
-            w, h, _, ctype = struct.unpack('>IIBB', body[:10])
-        elif tag == b'IDAT':
-            idat += body
-        pos += 12 + ln
-    bpp = {6: 4, 2: 3}[ctype]
-    raw = zlib.decompress(bytes(idat))
+def _unfilter(raw, w, h, bpp):
+    """The rows of bytes behind the filtered image data; ValueError when
+    its length or a filter type is wrong."""
     stride = w * bpp
-    p = Pixmap(w, h)
-    prev = bytearray(stride)
-    o = 0
-    for y in range(h):
-        f = raw[o]
-        row = bytearray(raw[o + 1:o + 1 + stride])
-        o += 1 + stride
+    if len(raw) != h * (stride + 1):
+        raise ValueError('image data has the wrong length')
+    rows, prev, o = [], bytearray(stride), 0
+    for _ in range(h):
+        f, row = raw[o], bytearray(raw[o + 1:o + 1 + stride])
+        o += stride + 1
+        if f > 4:
+            raise ValueError('bad filter type %d' % f)
         for i in range(stride):
             a = row[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            c = prev[i - bpp] if i >= bpp else 0
+            b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
             if f == 1:
                 row[i] = (row[i] + a) & 255
             elif f == 2:
@@ -389,8 +387,57 @@ def png_load(path):
                 pp = a + b - c
                 pa, pb, pc = abs(pp - a), abs(pp - b), abs(pp - c)
                 row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        for x in range(w):
-            px = row[x * bpp:x * bpp + bpp]
-            p.put(x, y, tuple(px) if bpp == 4 else tuple(px) + (255,))
+        rows.append(row)
         prev = row
+    return rows
+
+
+def png_decode(path, rgba_only=False):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGBA or RGB PNG
+    without interlace, after checking its signature, chunk CRCs and lengths.
+    Raises OSError when the file cannot be read, ValueError (or zlib.error)
+    when it is no such PNG; rgba_only refuses RGB too."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:8] != PNG_SIGNATURE:
+        raise ValueError('no PNG signature')
+    pos, idat, ihdr, ended = 8, bytearray(), None, False
+    while pos + 12 <= len(data):
+        ln, tag = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + ln]
+        if len(body) != ln or pos + 12 + ln > len(data):
+            raise ValueError('truncated chunk')
+        crc = struct.unpack('>I', data[pos + 8 + ln:pos + 12 + ln])[0]
+        if zlib.crc32(tag + body) & 0xFFFFFFFF != crc:
+            raise ValueError('bad CRC in %r' % tag)
+        if tag == b'IHDR':
+            if ln != 13:
+                raise ValueError('bad IHDR length')
+            ihdr = struct.unpack('>IIBBBBB', body)
+        elif tag == b'IDAT':
+            idat += body
+        elif tag == b'IEND':
+            ended = True
+            break
+        pos += 12 + ln
+    if ihdr is None or not ended:
+        raise ValueError('missing IHDR or IEND')
+    w, h, depth, ctype, _, _, interlace = ihdr
+    if depth != 8 or ctype not in ((6,) if rgba_only else (6, 2)) or interlace != 0:
+        raise ValueError('expected 8-bit RGBA without interlace' if rgba_only
+                         else 'expected 8-bit RGBA or RGB without interlace')
+    bpp = 4 if ctype == 6 else 3
+    rows = _unfilter(zlib.decompress(bytes(idat)), w, h, bpp)
+    if bpp == 4:
+        return w, h, [[tuple(row[x * 4:x * 4 + 4]) for x in range(w)] for row in rows]
+    return w, h, [[tuple(row[x * 3:x * 3 + 3]) + (255,) for x in range(w)] for row in rows]
+
+
+def png_load(path):
+    """A PNG as png_decode reads it, as a Pixmap."""
+    w, h, rows = png_decode(path)
+    p = Pixmap(w, h)
+    for y, row in enumerate(rows):
+        for x, c in enumerate(row):
+            p.put(x, y, c)
     return p

@@ -9,9 +9,11 @@ exists as Ogg.
 """
 import os
 import re
-import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+from pixmap import png_decode  # noqa: E402
 
 SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else '.')
 DATA = os.path.join(SRC, 'data')
@@ -23,62 +25,6 @@ def fail(msg):
     errors.append(msg)
 
 
-def decode_png(path):
-    """(width, height, rows of RGBA tuples) after checking signature, CRCs and length."""
-    with open(path, 'rb') as f:
-        data = f.read()
-    if data[:8] != b'\x89PNG\r\n\x1a\n':
-        raise ValueError('no PNG signature')
-    pos, idat, ihdr, ended = 8, bytearray(), None, False
-    while pos + 12 <= len(data):
-        ln, tag = struct.unpack('>I4s', data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + ln]
-        if len(body) != ln or pos + 12 + ln > len(data):
-            raise ValueError('truncated chunk')
-        crc = struct.unpack('>I', data[pos + 8 + ln:pos + 12 + ln])[0]
-        if zlib.crc32(tag + body) & 0xFFFFFFFF != crc:
-            raise ValueError('bad CRC in %r' % tag)
-        if tag == b'IHDR':
-            ihdr = struct.unpack('>IIBBBBB', body)
-        elif tag == b'IDAT':
-            idat += body
-        elif tag == b'IEND':
-            ended = True
-            break
-        pos += 12 + ln
-    if ihdr is None or not ended:
-        raise ValueError('missing IHDR or IEND')
-    w, h, depth, ctype, _, _, interlace = ihdr
-    if depth != 8 or ctype != 6 or interlace != 0:
-        raise ValueError('expected 8-bit RGBA without interlace')
-    raw = zlib.decompress(bytes(idat))
-    stride = w * 4
-    if len(raw) != h * (stride + 1):
-        raise ValueError('image data has the wrong length')
-    rows, prev, o = [], bytearray(stride), 0
-    for _ in range(h):
-        f, row = raw[o], bytearray(raw[o + 1:o + 1 + stride])
-        o += stride + 1
-        if f > 4:
-            raise ValueError('bad filter type %d' % f)
-        for i in range(stride):
-            a = row[i - 4] if i >= 4 else 0
-            b, c = prev[i], (prev[i - 4] if i >= 4 else 0)
-            if f == 1:
-                row[i] = (row[i] + a) & 255
-            elif f == 2:
-                row[i] = (row[i] + b) & 255
-            elif f == 3:
-                row[i] = (row[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(row[x * 4:x * 4 + 4]) for x in range(w)])
-        prev = row
-    return w, h, rows
-
-
 pictures = {}
 
 
@@ -86,7 +32,7 @@ def picture(rel):
     if rel not in pictures:
         path = os.path.join(IMAGES, rel)
         try:
-            pictures[rel] = decode_png(path)
+            pictures[rel] = png_decode(path, rgba_only=True)
         except (OSError, ValueError, zlib.error) as e:
             fail('%s: %s' % (rel, e))
             pictures[rel] = None
