@@ -1,7 +1,7 @@
 #include "Check.h"
 
 #include "Headless.h"
-#include "Solve.h"
+#include "ToolArgs.h"
 
 #include "level/HintFinder.h"
 #include "level/Level.h"
@@ -307,13 +307,6 @@ Row checkLevel(Headless &engine, const MapLevel &map, bool optimal, bool hints,
     return row;
 }
 
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level check: " << text << "\n"
-              << Check::usage();
-    return Check::BAD_MAP;
-}
-
 }
 
 const char *Check::usage()
@@ -340,45 +333,22 @@ const char *Check::usage()
 
 int Check::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
-    std::string mapName;
-    bool optimal = false;
-    bool hints = false;
-    Solver::Limits limits;
-    limits.maxStates = Solve::DEFAULT_MAX_STATES;
-    limits.maxSeconds = Solve::DEFAULT_MAX_SECONDS;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--optimal") {
-            optimal = true;
-        } else if (arg == "--hints") {
-            hints = true;
-        } else if (arg == "--systemdir" || arg == "--worldmap" || arg == "--max-states"
-            || arg == "--max-seconds") {
-            if (i + 1 >= args.size()) {
-                return usageError(arg + " needs a value");
-            }
-            const std::string &value = args[++i];
-            if (arg == "--systemdir") {
-                systemdir = value;
-            } else if (arg == "--worldmap") {
-                if (value.empty()) {
-                    return usageError("--worldmap needs a file name");
-                }
-                mapName = value;
-            } else if (arg == "--max-states" && !Solve::parseCount(value, &limits.maxStates)) {
-                return usageError("bad number of states " + value);
-            } else if (arg == "--max-seconds" && !Solve::parseSeconds(value, &limits.maxSeconds)) {
-                return usageError("bad number of seconds " + value);
-            }
-        } else {
-            return usageError("unknown argument " + arg);
-        }
+    ToolArgs line(args, {"--systemdir", "--worldmap", "--max-states", "--max-seconds"},
+        {"--optimal", "--hints"});
+    if (line.has("--worldmap") && line.value("--worldmap").empty()) {
+        line.fail("--worldmap needs a file name");
     }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
+    const Solver::Limits limits = line.limits(1);
+    if (!line.positional().empty()) {
+        line.fail("unknown argument " + line.positional()[0]);
     }
-    Headless engine(systemdir);
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("check", line.error(), usage(), BAD_MAP);
+    }
+    const bool optimal = line.flag("--optimal");
+    const bool hints = line.flag("--hints");
+    std::string mapName = line.value("--worldmap");
+    Headless engine(line.systemdir(argv0));
     std::vector<MapLevel> levels;
     if (mapName.empty()) {
         mapName = OptionAgent::instance()->getParam("worldmap", "script/worldmap.lua");

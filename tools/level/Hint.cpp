@@ -2,24 +2,16 @@
 
 #include "Headless.h"
 #include "Json.h"
-#include "Solve.h"
+#include "ToolArgs.h"
 
 #include "level/Level.h"
 #include "level/Room.h"
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
 namespace {
-
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level hint: " << text << "\n"
-              << Hint::usage();
-    return Hint::BAD_LEVEL;
-}
 
 std::string numberOrNull(long long value)
 {
@@ -72,47 +64,16 @@ std::string Hint::toJson(const HintFinder::Answer &answer, const std::string &er
 
 int Hint::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
-    Solver::Limits limits;
-    limits.maxStates = Solve::DEFAULT_MAX_STATES;
-    limits.maxSeconds = Solve::DEFAULT_MAX_SECONDS;
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--systemdir" || arg == "--max-states" || arg == "--max-seconds") {
-            if (i + 1 >= args.size()) {
-                return usageError(arg + " needs a value");
-            }
-            const std::string &value = args[++i];
-            if (arg == "--systemdir") {
-                systemdir = value;
-            } else if (arg == "--max-states" && !Solve::parseCount(value, &limits.maxStates)) {
-                return usageError("bad number of states " + value);
-            } else if (arg == "--max-seconds" && !Solve::parseSeconds(value, &limits.maxSeconds)) {
-                return usageError("bad number of seconds " + value);
-            }
-        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-            return usageError("unknown option " + arg);
-        } else {
-            positional.push_back(arg);
-        }
+    ToolArgs line(args, {"--systemdir", "--max-states", "--max-seconds"});
+    // The hint key searches on one thread; so does this.
+    const Solver::Limits limits = line.limits(1);
+    line.expectPositional(2, "LEVEL_FILE and MOVES");
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("hint", line.error(), usage(), BAD_LEVEL);
     }
-    if (positional.size() != 2) {
-        return usageError("LEVEL_FILE and MOVES are needed");
-    }
-    const std::string &file = positional[0];
-    std::string moves = positional[1];
-    if (moves == "-") {
-        moves.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        // A line end after the moves is the shell's, not a move.
-        while (!moves.empty() && (moves.back() == '\n' || moves.back() == '\r')) {
-            moves.pop_back();
-        }
-    }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
-    }
-    Headless engine(systemdir);
+    const std::string &file = line.positional()[0];
+    const std::string moves = ToolArgs::readMoves(line.positional()[1]);
+    Headless engine(line.systemdir(argv0));
     std::unique_ptr<Level> level;
     try {
         level.reset(engine.loadLevel(file, Headless::defaultCodename(file)));

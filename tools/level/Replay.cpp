@@ -2,6 +2,7 @@
 
 #include "Headless.h"
 #include "Json.h"
+#include "ToolArgs.h"
 
 #include "level/Cube.h"
 #include "level/Level.h"
@@ -10,7 +11,6 @@
 #include "gengine/BaseException.h"
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -72,13 +72,6 @@ void print(const Outcome &outcome)
     std::cout << ",\n \"models\": " << (outcome.models.empty() ? "[]" : outcome.models) << "}\n";
 }
 
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level replay: " << text << "\n"
-              << Replay::usage();
-    return Replay::BAD_LEVEL;
-}
-
 }
 
 const char *Replay::usage()
@@ -96,43 +89,18 @@ const char *Replay::usage()
 
 int Replay::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
-    std::string codename;
-    bool codenameGiven = false;
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--systemdir" || arg == "--codename") {
-            if (i + 1 >= args.size()) {
-                return usageError(arg + " needs a value");
-            }
-            (arg == "--systemdir" ? systemdir : codename) = args[++i];
-            codenameGiven = codenameGiven || arg == "--codename";
-        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-            return usageError("unknown option " + arg);
-        } else {
-            positional.push_back(arg);
-        }
+    ToolArgs line(args, {"--systemdir", "--codename"});
+    line.expectPositional(2, "LEVEL_FILE and MOVES");
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("replay", line.error(), usage(), BAD_LEVEL);
     }
-    if (positional.size() != 2) {
-        return usageError("LEVEL_FILE and MOVES are needed");
-    }
-    const std::string &file = positional[0];
-    std::string moves = positional[1];
-    if (moves == "-") {
-        moves.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        // A line end after the moves is the shell's, not a move.
-        while (!moves.empty() && (moves.back() == '\n' || moves.back() == '\r')) {
-            moves.pop_back();
-        }
-    }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
-    }
+    const std::string &file = line.positional()[0];
+    const std::string moves = ToolArgs::readMoves(line.positional()[1]);
     Outcome outcome;
-    outcome.codename = codenameGiven ? codename : Headless::defaultCodename(file);
+    outcome.codename = line.has("--codename") ? line.value("--codename")
+                                              : Headless::defaultCodename(file);
 
-    Headless engine(systemdir);
+    Headless engine(line.systemdir(argv0));
     std::unique_ptr<Level> level;
     try {
         level.reset(engine.loadLevel(file, outcome.codename));

@@ -7,22 +7,12 @@
 #include "level/Room.h"
 #include "level/Solver.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 namespace {
-
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level solve: " << text << "\n"
-              << Solve::usage();
-    return Solve::BAD_LEVEL;
-}
 
 void print(const Solver::Result &result, const std::string &error)
 {
@@ -69,89 +59,27 @@ const char *Solve::usage()
            "  limit stopped the search.\n";
 }
 
-bool Solve::parseCount(const std::string &text, long long *value)
+ToolArgs Solve::readArgs(const std::vector<std::string> &args, Solver::Limits *limits,
+    std::string *file)
 {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
+    ToolArgs line(args, {"--systemdir", "--max-states", "--max-seconds", "--threads"});
+    *limits = line.limits(0);
+    line.expectPositional(1, "one LEVEL_FILE");
+    if (line.error().empty()) {
+        *file = line.positional()[0];
     }
-    errno = 0;
-    char *end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') {
-        return false;
-    }
-    *value = parsed;
-    return true;
-}
-
-bool Solve::parseSeconds(const std::string &text, double *value)
-{
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
-        return false;
-    }
-    errno = 0;
-    char *end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || parsed < 0) {
-        return false;
-    }
-    *value = parsed;
-    return true;
-}
-
-std::string Solve::parseArgs(const std::vector<std::string> &args, std::string *systemdir,
-    Solver::Limits *limits, std::string *file)
-{
-    limits->maxStates = DEFAULT_MAX_STATES;
-    limits->maxSeconds = DEFAULT_MAX_SECONDS;
-    limits->threads = 0;
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--systemdir" || arg == "--max-states" || arg == "--max-seconds" || arg == "--threads") {
-            if (i + 1 >= args.size()) {
-                return arg + " needs a value";
-            }
-            const std::string &value = args[++i];
-            long long threads = 0;
-            if (arg == "--systemdir") {
-                *systemdir = value;
-            } else if (arg == "--max-states" && !parseCount(value, &limits->maxStates)) {
-                return "bad number of states " + value;
-            } else if (arg == "--max-seconds" && !parseSeconds(value, &limits->maxSeconds)) {
-                return "bad number of seconds " + value;
-            } else if (arg == "--threads") {
-                if (!parseCount(value, &threads) || threads < 1 || threads > MAX_THREADS) {
-                    return "bad number of threads " + value;
-                }
-                limits->threads = static_cast<int>(threads);
-            }
-        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-            return "unknown option " + arg;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 1) {
-        return "one LEVEL_FILE is needed";
-    }
-    *file = positional[0];
-    return "";
+    return line;
 }
 
 int Solve::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
     Solver::Limits limits;
     std::string file;
-    const std::string error = parseArgs(args, &systemdir, &limits, &file);
-    if (!error.empty()) {
-        return usageError(error);
+    const ToolArgs line = readArgs(args, &limits, &file);
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("solve", line.error(), usage(), BAD_LEVEL);
     }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
-    }
-    Headless engine(systemdir);
+    Headless engine(line.systemdir(argv0));
     std::unique_ptr<Level> level;
     Solver::Result result;
     try {

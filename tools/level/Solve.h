@@ -4,6 +4,8 @@
 // tidepool-level solve: loads a level file as replay does and searches for a
 // shortest moves string that solves it, within limits of states and time.
 
+#include "ToolArgs.h"
+
 #include "level/Solver.h"
 
 #include <string>
@@ -17,24 +19,16 @@ class Solve {
             BAD_LEVEL = 2,
             STOPPED = 4
         };
-        static constexpr long long DEFAULT_MAX_STATES = 2000000;
-        static constexpr double DEFAULT_MAX_SECONDS = 50.0;
-        static constexpr long long MAX_THREADS = 64;
-
         static const char *usage();
         /** Runs the subcommand with its arguments (after "solve"); returns the exit status. */
         static int run(const std::vector<std::string> &args, const char *argv0);
-        /** A whole decimal number of at least 0; false for anything else. */
-        static bool parseCount(const std::string &text, long long *value);
-        /** A finite decimal number of at least 0; false for anything else. */
-        static bool parseSeconds(const std::string &text, double *value);
         /**
-         * The options solve and stats share (--systemdir, --max-states,
-         * --max-seconds, --threads) and the one LEVEL_FILE; an error text,
-         * empty when the arguments are good.
+         * The command line solve and stats share (--systemdir, --max-states,
+         * --max-seconds, --threads and one LEVEL_FILE), read into limits and
+         * file; its error() is empty when the arguments are good.
          */
-        static std::string parseArgs(const std::vector<std::string> &args, std::string *systemdir,
-            Solver::Limits *limits, std::string *file);
+        static ToolArgs readArgs(const std::vector<std::string> &args, Solver::Limits *limits,
+            std::string *file);
 };
 
 #endif

@@ -13,13 +13,6 @@
 
 namespace {
 
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level stats: " << text << "\n"
-              << Stats::usage();
-    return Solve::BAD_LEVEL;
-}
-
 void print(const Solver::Survey &survey, const std::string &error)
 {
     const Solver::Result &result = survey.result;
@@ -92,17 +85,13 @@ const char *Stats::usage()
 
 int Stats::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
     Solver::Limits limits;
     std::string file;
-    const std::string error = Solve::parseArgs(args, &systemdir, &limits, &file);
-    if (!error.empty()) {
-        return usageError(error);
+    const ToolArgs line = Solve::readArgs(args, &limits, &file);
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("stats", line.error(), usage(), Solve::BAD_LEVEL);
     }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
-    }
-    Headless engine(systemdir);
+    Headless engine(line.systemdir(argv0));
     std::unique_ptr<Level> level;
     Solver::Survey survey;
     try {

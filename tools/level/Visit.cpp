@@ -2,6 +2,7 @@
 
 #include "Headless.h"
 #include "Json.h"
+#include "ToolArgs.h"
 
 #include "level/DescFinder.h"
 #include "level/Level.h"
@@ -19,13 +20,6 @@ class NoDesc : public DescFinder {
         virtual std::string findLevelName(const std::string &) const { return ""; }
         virtual std::string findDesc(const std::string &) const { return ""; }
 };
-
-int usageError(const std::string &text)
-{
-    std::cerr << "tidepool-level visit: " << text << "\n"
-              << Visit::usage();
-    return Visit::BAD_LEVEL;
-}
 
 bool knownEvent(const std::string &event)
 {
@@ -80,43 +74,32 @@ const char *Visit::usage()
 
 int Visit::run(const std::vector<std::string> &args, const char *argv0)
 {
-    std::string systemdir;
-    std::string codename;
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--systemdir" || arg == "--codename") {
-            if (i + 1 >= args.size()) {
-                return usageError(arg + " needs a value");
-            }
-            (arg == "--systemdir" ? systemdir : codename) = args[++i];
-        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-            return usageError("unknown option " + arg);
-        } else {
-            positional.push_back(arg);
-        }
-    }
+    ToolArgs line(args, {"--systemdir", "--codename"});
+    const std::vector<std::string> &positional = line.positional();
     if (positional.empty()) {
-        return usageError("LEVEL_FILE is needed");
+        line.fail("LEVEL_FILE is needed");
     }
-    std::string file = positional[0];
-    std::vector<std::string> events(positional.begin() + 1, positional.end());
-    if (events.empty()) {
+    std::vector<std::string> events;
+    if (positional.size() > 1) {
+        events.assign(positional.begin() + 1, positional.end());
+    } else {
         events = {"undo", "load", "restart"};
     }
     for (const std::string &event : events) {
         if (!knownEvent(event)) {
-            return usageError("unknown event " + event);
+            line.fail("unknown event " + event);
         }
     }
-    if (systemdir.empty()) {
-        systemdir = Headless::defaultSystemDir(argv0);
+    if (!line.error().empty()) {
+        return ToolArgs::usageError("visit", line.error(), usage(), BAD_LEVEL);
     }
+    const std::string &file = positional[0];
+    std::string codename = line.value("--codename");
     if (codename.empty()) {
         codename = Headless::defaultCodename(file);
     }
 
-    Headless engine(systemdir);
+    Headless engine(line.systemdir(argv0));
     // The saved game of the load event goes to a scratch directory.
     engine.useScratchUserDir();
     NoDesc desc;
