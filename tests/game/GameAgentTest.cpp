@@ -1,6 +1,6 @@
 #include "plan/AgentFixture.h"
 
-#include "../gengine/TestSupport.h"
+#include "gengine/TestSupport.h"
 
 #include "game/GameAgent.h"
 #include "level/LevelStatus.h"

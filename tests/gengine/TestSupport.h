@@ -233,6 +233,24 @@ template <class Fn> std::string captureLog(Fn fn, int level = LOG_LEVEL_DEBUG)
     return log;
 }
 
+/**
+ * What a step said: the warnings and errors it logged, then the message of
+ * the exception it threw, if any; the exception does not reach the test.
+ */
+template <class Fn> std::string outcomeOf(Fn fn)
+{
+    std::string thrown;
+    std::string log = captureLog([&]() {
+        try {
+            fn();
+        } catch (const std::exception &e) {
+            thrown = e.what();
+        }
+    },
+        LOG_LEVEL_WARNING);
+    return log + thrown;
+}
+
 inline bool contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;

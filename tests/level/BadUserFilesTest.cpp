@@ -57,20 +57,6 @@ struct Case {
 
 class BadUserFiles : public LevelEnv {
     protected:
-        /** The warnings and the error of a step, which must not stop the test. */
-        template <class Fn> std::string said(Fn fn)
-        {
-            std::string thrown;
-            std::string log = testsupport::captureLog([&]() {
-                try {
-                    fn();
-                } catch (const std::exception &e) {
-                    thrown = e.what();
-                }
-            },
-                LOG_LEVEL_WARNING);
-            return log + thrown;
-        }
         std::string fileOf(Kind kind) const
         {
             switch (kind) {
@@ -85,19 +71,19 @@ class BadUserFiles : public LevelEnv {
             OptionAgent *options = OptionAgent::instance();
             switch (kind) {
                 case OPTIONS:
-                    return said([&]() {
+                    return testsupport::outcomeOf([&]() {
                         // Read as at start, then stored into as at the end of a game.
                         options->setParam("userdir", systemDir());
                         options->setParam("userdir", userDir());
                         options->storeParam("playtime", 7);
                     });
                 case SAVED_GAME:
-                    return said([&]() {
+                    return testsupport::outcomeOf([&]() {
                         m_level->action_load();
                         cycles(5);
                     });
                 case SOLUTION:
-                    return said([&]() { m_status->readSolvedMoves(); });
+                    return testsupport::outcomeOf([&]() { m_status->readSolvedMoves(); });
             }
             return "";
         }
@@ -151,7 +137,7 @@ TEST_F(BadUserFiles, EndInAWarningOrErrorAndTheGameGoesOnWithTheFileKept)
         }
         // The game goes on: the fish still swims.
         const std::string before = room()->getMoves();
-        const std::string played = said([&]() {
+        const std::string played = testsupport::outcomeOf([&]() {
             room()->controlEvent(SDLK_RIGHT);
             cycles(8);
         });

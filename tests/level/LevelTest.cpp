@@ -392,24 +392,9 @@ TEST_F(LevelPlay, ReplayModeShowsOneMovePerRoundAndNeverEndsTheLoading)
     m_level->getLevelScript()->doString("assert(updates == 1, updates)");
 }
 
-/** What a step said: the exception it threw, or else the warnings it logged. */
-template <class Fn> std::string outcomeOf(Fn fn)
-{
-    std::string thrown;
-    std::string log = testsupport::captureLog([&]() {
-        try {
-            fn();
-        } catch (const std::exception &e) {
-            thrown = e.what();
-        }
-    },
-        LOG_LEVEL_WARNING);
-    return thrown.empty() ? log : thrown;
-}
-
 TEST_F(LevelPlay, ARunawayLevelFileFailsAsAnyScriptErrorInItDoes)
 {
-    std::string said = outcomeOf([&]() {
+    std::string said = testsupport::outcomeOf([&]() {
         startLevel("loop", "while true do end\n");
         cycles(2);
     });
@@ -419,7 +404,7 @@ TEST_F(LevelPlay, ARunawayLevelFileFailsAsAnyScriptErrorInItDoes)
 TEST_F(LevelPlay, ARunawayLevelUpdateFailsAsAnyScriptErrorInItDoes)
 {
     const std::string loop = "while true do end\n";
-    std::string said = outcomeOf([&]() {
+    std::string said = testsupport::outcomeOf([&]() {
         startLevel("busy", std::string(OPEN_ROOM) + "lib.update = function() " + loop + " end");
         cycles(3);
     });
@@ -434,11 +419,11 @@ TEST_F(LevelPlay, RunawaySavedGamesAndSolutionsEndWithAWarningOrError)
     writeData("../user/saves/open.lua", loop);
     writeData("../user/solved/open.lua", loop);
 
-    std::string said = outcomeOf([&]() { m_level->action_load(); cycles(3); });
+    std::string said = testsupport::outcomeOf([&]() { m_level->action_load(); cycles(3); });
     EXPECT_TRUE(testsupport::contains(said, "saves/open.lua:2: script runs too long")) << said;
 
     std::string moves = "(not read)";
-    said = outcomeOf([&]() { moves = m_status->readSolvedMoves(); });
+    said = testsupport::outcomeOf([&]() { moves = m_status->readSolvedMoves(); });
     EXPECT_TRUE(testsupport::contains(said, "WARNING")) << said;
     EXPECT_TRUE(testsupport::contains(said, "solved/open.lua:2: script runs too long")) << said;
     EXPECT_EQ("", moves);
@@ -464,14 +449,14 @@ TEST_F(LevelPlay, RoomsAndModelsAtTheEdgesAreRefusedWithClearErrors)
     };
     int number = 0;
     for (const Case &c : cases) {
-        std::string said = outcomeOf([&]() {
+        std::string said = testsupport::outcomeOf([&]() {
             startLevel("edge" + std::to_string(++number), c.script);
             cycles(1);
         });
         EXPECT_TRUE(testsupport::contains(said, c.error)) << c.script << "\n"
                                                           << said;
         // Only the bottom state stays for the next case.
-        outcomeOf([&]() {
+        testsupport::outcomeOf([&]() {
             while (m_manager->size() > 1) {
                 m_manager->popState(m_manager->top());
             }

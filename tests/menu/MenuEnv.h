@@ -5,7 +5,7 @@
 // map's pictures (tiny BMPs in solid colours), the menu font and a world
 // map script written by the test.
 
-#include "../level/LevelEnv.h"
+#include "level/LevelEnv.h"
 
 #include "SDL.h"
 

@@ -10,7 +10,7 @@
 
 #include "effect/LayeredPicture.h"
 
-#include "../gengine/TestSupport.h"
+#include "gengine/TestSupport.h"
 #include "gengine/KeyStroke.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"

@@ -6,6 +6,7 @@
 namespace {
 
 using toolrun::has;
+using toolrun::SHUT_LEVEL;
 
 // The small fish (1,2) must leave through the shaft at the right, down out
 // of the bottom edge. The light item (3,2) is in its way along the floor;
@@ -22,55 +23,29 @@ model_setGoal(fish, "goal_escape")
 game_addModel("item_light", 3, 2, "X")
 )";
 
-// A fish walled in: no position of this level can be solved.
-const char *const SHUT_LEVEL = R"(
-level_createRoom(5, 3, "")
-game_addModel("item_fixed", 0, 0, "XXXXX\nX...X\nXXXXX\n")
-local fish = game_addModel("fish_small", 1, 1, "X")
-model_setGoal(fish, "goal_escape")
-)";
-
-class HintTool : public toolrun::ToolTest {
-    protected:
-        std::string hint(const std::string &args)
-        {
-            return "hint --systemdir " + m_dir + " " + args;
-        }
-};
+class HintTool : public toolrun::ToolTest {};
 
 TEST_F(HintTool, AnswersFromEveryKindOfPosition)
 {
     const std::string pit = writeFile("pit.lua", PIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case {
-            std::string args;
-            int status;
-            const char *answer;
-    };
-    const Case cases[] = {
-        {pit + " ''", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 10, \"undo\": null, "},
-        {pit + " rrrr", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 6, \"undo\": null, "},
-        // The item is down the shaft: one symbol back it was still on the floor.
-        {pit + " rrrrr", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": 1, "},
-        // Turning round after that is lost too, so two symbols back.
-        {pit + " rrrrrl", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": 2, "},
-        // Nothing behind a lost start can be solved either.
-        {shut + " rr", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": null, "},
-        // A limit before the position is judged claims nothing.
-        {"--max-states 5 " + pit + " ''", 4, "{\"solvable\": null, \"next\": null, \"remaining\": null, "
-                                             "\"undo\": null, \"states\": 5, \"exhausted\": false}"},
-        // A limit while looking behind a proven loss keeps the proof only.
-        {"--max-states 40 " + pit + " rrrrrl", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, "
-                                                  "\"undo\": null, \"states\": 40, \"exhausted\": true}"},
-    };
-    for (const Case &c : cases) {
-        toolrun::Result result = run(hint(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n"
-                                           << result.out;
-        EXPECT_TRUE(has(result.out, c.answer)) << c.args << "\n"
-                                               << result.out;
-    }
-    toolrun::Result piped = run(hint(pit + " -"), "rrrrrl");
+    expectRuns("hint", {
+                           {pit + " ''", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 10, \"undo\": null, "},
+                           {pit + " rrrr", 0, "{\"solvable\": true, \"next\": \"u\", \"remaining\": 6, \"undo\": null, "},
+                           // The item is down the shaft: one symbol back it was still on the floor.
+                           {pit + " rrrrr", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": 1, "},
+                           // Turning round after that is lost too, so two symbols back.
+                           {pit + " rrrrrl", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": 2, "},
+                           // Nothing behind a lost start can be solved either.
+                           {shut + " rr", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, \"undo\": null, "},
+                           // A limit before the position is judged claims nothing.
+                           {"--max-states 5 " + pit + " ''", 4, "{\"solvable\": null, \"next\": null, \"remaining\": null, "
+                                                                "\"undo\": null, \"states\": 5, \"exhausted\": false}"},
+                           // A limit while looking behind a proven loss keeps the proof only.
+                           {"--max-states 40 " + pit + " rrrrrl", 1, "{\"solvable\": false, \"next\": null, \"remaining\": null, "
+                                                                     "\"undo\": null, \"states\": 40, \"exhausted\": true}"},
+                       });
+    toolrun::Result piped = run(command("hint", pit + " -"), "rrrrrl");
     EXPECT_EQ(1, piped.status);
     EXPECT_TRUE(has(piped.out, "\"undo\": 2, ")) << piped.out;
 }
@@ -78,28 +53,16 @@ TEST_F(HintTool, AnswersFromEveryKindOfPosition)
 TEST_F(HintTool, BadMovesBrokenLevelsAndUsageErrors)
 {
     const std::string pit = writeFile("pit.lua", PIT_LEVEL);
-    struct Case {
-            std::string args;
-            int status;
-            const char *part;
-    };
-    const Case cases[] = {
-        {pit + " rrx", 3, "\"failed_at\": 2"},
-        // Facing the wall on the left already: no fish can perform the "l".
-        {pit + " ul", 3, "\"failed_at\": 1"},
-        {pit, 2, ""},
-        {"--max-states -1 " + pit + " r", 2, ""},
-        {"--max-seconds x " + pit + " r", 2, ""},
-        {"--bogus " + pit + " r", 2, ""},
-        {m_dir + "/missing.lua r", 2, "\"solvable\": null"},
-    };
-    for (const Case &c : cases) {
-        toolrun::Result result = run(hint(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n"
-                                           << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
-                                             << result.out;
-    }
+    expectRuns("hint", {
+                           {pit + " rrx", 3, "\"failed_at\": 2"},
+                           // Facing the wall on the left already: no fish can perform the "l".
+                           {pit + " ul", 3, "\"failed_at\": 1"},
+                           {pit, 2, ""},
+                           {"--max-states -1 " + pit + " r", 2, ""},
+                           {"--max-seconds x " + pit + " r", 2, ""},
+                           {"--bogus " + pit + " r", 2, ""},
+                           {m_dir + "/missing.lua r", 2, "\"solvable\": null"},
+                       });
 }
 
 }

@@ -13,7 +13,7 @@ class ReplayTool : public toolrun::ToolTest {
     protected:
         std::string replay(const std::string &level, const std::string &moves)
         {
-            return "replay --systemdir " + m_dir + " " + level + " " + moves;
+            return command("replay", level + " " + moves);
         }
 };
 

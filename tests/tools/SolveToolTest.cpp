@@ -6,46 +6,24 @@ namespace {
 
 using toolrun::EXIT_LEVEL;
 using toolrun::has;
-
-// The same fish walled in: six states (three cells, two look sides).
-const char *const SHUT_LEVEL = R"(
-level_createRoom(5, 3, "")
-game_addModel("item_fixed", 0, 0, "XXXXX\nX...X\nXXXXX\n")
-local fish = game_addModel("fish_small", 1, 1, "X")
-model_setGoal(fish, "goal_escape")
-)";
+using toolrun::SHUT_LEVEL;
 
 class SolveTool : public toolrun::ToolTest {
     protected:
-        std::string solve(const std::string &args)
-        {
-            return "solve --systemdir " + m_dir + " " + args;
-        }
+        std::string solve(const std::string &args) const { return command("solve", args); }
 };
 
 TEST_F(SolveTool, ReportsFoundUnsolvableAndStoppedWithTheirStatus)
 {
     const std::string exit = writeFile("exit.lua", EXIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case {
-            std::string args;
-            int status;
-            const char *part;
-    };
-    const Case cases[] = {
-        {exit, 0, "{\"solved\": true, \"moves\": \"rrrd\", \"steps\": 4, \"states\": "},
-        {shut, 1, "{\"solved\": false, \"moves\": \"\", \"steps\": 0, \"states\": 6, "},
-        {"--max-states 2 " + exit, 4, "\"states\": 2, "},
-        {"--max-seconds 0.000001 --max-states 0 " + shut, 4, "\"exhausted\": false, "},
-        {"--max-seconds 0 --max-states 0 " + shut, 1, "\"exhausted\": true, "},
-    };
-    for (const Case &c : cases) {
-        toolrun::Result result = run(solve(c.args));
-        EXPECT_EQ(c.status, result.status) << c.args << "\n"
-                                           << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
-                                             << result.out;
-    }
+    expectRuns("solve", {
+                            {exit, 0, "{\"solved\": true, \"moves\": \"rrrd\", \"steps\": 4, \"states\": "},
+                            {shut, 1, "{\"solved\": false, \"moves\": \"\", \"steps\": 0, \"states\": 6, "},
+                            {"--max-states 2 " + exit, 4, "\"states\": 2, "},
+                            {"--max-seconds 0.000001 --max-states 0 " + shut, 4, "\"exhausted\": false, "},
+                            {"--max-seconds 0 --max-states 0 " + shut, 1, "\"exhausted\": true, "},
+                        });
     EXPECT_TRUE(has(run(solve(exit)).out, "\"exhausted\": false, "));
     toolrun::Result stopped = run(solve("--max-states 2 " + exit));
     EXPECT_TRUE(has(stopped.out, "\"solved\": false")) << stopped.out;
@@ -65,32 +43,20 @@ TEST_F(SolveTool, StatsReportsTheWholeSpaceWithSolvesStatuses)
 {
     const std::string exit = writeFile("exit.lua", EXIT_LEVEL);
     const std::string shut = writeFile("shut.lua", SHUT_LEVEL);
-    struct Case {
-            std::string args;
-            int status;
-            const char *part;
-    };
-    const Case cases[] = {
-        // The fish turns, swims right and leaves through the floor, looking
-        // right (depth 4) or, after one more turn, left (depth 5).
-        {exit, 0, "{\"solved\": true, \"exhausted\": true, \"reachable\": 8, \"states\": 6, "
-                  "\"by_depth\": [1, 1, 1, 2, 2, 1], \"shortest\": 4, \"shortest_count\": 1, \"moves\": \"rrrd\", "
-                  "\"dead_ends\": 0, \"dead_end_share\": 0.0000, \"deepest_live\": 4, \"deepest_live_moves\": \"rrrl\""},
-        {shut, 1, "\"reachable\": 6, \"states\": 6, \"by_depth\": [1, 1, 1, 2, 1], \"shortest\": null, "
-                  "\"shortest_count\": 0, \"moves\": \"\", \"dead_ends\": 6, \"dead_end_share\": 1.0000, "
-                  "\"deepest_live\": null"},
-        {"--max-states 2 " + shut, 4, "\"exhausted\": false, \"reachable\": null, \"states\": 2, "},
-        {"--max-states 2 " + shut, 4, "\"dead_ends\": null, \"dead_end_share\": null"},
-        {m_dir + "/missing.lua", 2, "\"error\": "},
-        {"--threads 0 " + shut, 2, ""},
-    };
-    for (const Case &c : cases) {
-        toolrun::Result result = run("stats --systemdir " + m_dir + " " + c.args);
-        EXPECT_EQ(c.status, result.status) << c.args << "\n"
-                                           << result.out;
-        EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
-                                             << result.out;
-    }
+    expectRuns("stats", {
+                            // The fish turns, swims right and leaves through the floor, looking
+                            // right (depth 4) or, after one more turn, left (depth 5).
+                            {exit, 0, "{\"solved\": true, \"exhausted\": true, \"reachable\": 8, \"states\": 6, "
+                                      "\"by_depth\": [1, 1, 1, 2, 2, 1], \"shortest\": 4, \"shortest_count\": 1, \"moves\": \"rrrd\", "
+                                      "\"dead_ends\": 0, \"dead_end_share\": 0.0000, \"deepest_live\": 4, \"deepest_live_moves\": \"rrrl\""},
+                            {shut, 1, "\"reachable\": 6, \"states\": 6, \"by_depth\": [1, 1, 1, 2, 1], \"shortest\": null, "
+                                      "\"shortest_count\": 0, \"moves\": \"\", \"dead_ends\": 6, \"dead_end_share\": 1.0000, "
+                                      "\"deepest_live\": null"},
+                            {"--max-states 2 " + shut, 4, "\"exhausted\": false, \"reachable\": null, \"states\": 2, "},
+                            {"--max-states 2 " + shut, 4, "\"dead_ends\": null, \"dead_end_share\": null"},
+                            {m_dir + "/missing.lua", 2, "\"error\": "},
+                            {"--threads 0 " + shut, 2, ""},
+                        });
     EXPECT_TRUE(has(run("stats --help").out, "tidepool-level stats [--systemdir DIR]"));
     EXPECT_TRUE(has(run("--help").out, "stats    count a level's states"));
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace toolrun {
 
@@ -30,10 +31,26 @@ local fish = game_addModel("fish_small", 1, 1, "X")
 model_setGoal(fish, "goal_escape")
 )";
 
+// The same fish walled in: no position of it can be solved; six states
+// (three cells, two look sides).
+inline const char *const SHUT_LEVEL = R"(
+level_createRoom(5, 3, "")
+game_addModel("item_fixed", 0, 0, "XXXXX\nX...X\nXXXXX\n")
+local fish = game_addModel("fish_small", 1, 1, "X")
+model_setGoal(fish, "goal_escape")
+)";
+
 inline bool has(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
 }
+
+/** One run of a table: the arguments, the exit status and a part of the output. */
+struct Expected {
+        std::string args;
+        int status;
+        std::string part;
+};
 
 class ToolTest : public testing::Test {
     protected:
@@ -57,6 +74,22 @@ class ToolTest : public testing::Test {
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             std::ofstream(path) << content;
             return path;
+        }
+        /** The subcommand with the test's data directory and the arguments. */
+        std::string command(const std::string &name, const std::string &args) const
+        {
+            return name + " --systemdir " + m_dir + " " + args;
+        }
+        /** Runs the subcommand with each case's arguments and checks its status and output. */
+        void expectRuns(const std::string &name, const std::vector<Expected> &cases)
+        {
+            for (const Expected &c : cases) {
+                Result result = run(command(name, c.args));
+                EXPECT_EQ(c.status, result.status) << c.args << "\n"
+                                                   << result.out;
+                EXPECT_TRUE(has(result.out, c.part)) << c.args << "\n"
+                                                     << result.out;
+            }
         }
         /** The tool's standard output and exit status; standard error is dropped.
          * A non-empty input is given to it as one line on its standard input. */
