@@ -50,7 +50,8 @@ branch_addNode("snail_shaft", "last_reef", "levels/last_reef.lua", 430, 330, fal
 -- The right branch: outlets and pipes.
 branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
-branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
+branch_addNode("full_drain", "outlet_plug", "levels/outlet_plug.lua", 494, 250, false)
+branch_addNode("outlet_plug", "the_sewer", "levels/the_sewer.lua", 540, 282, false)
 
 -- The branch of loads on the back: pearls ride up on a fish, one at a time.
 branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, false)
@@ -177,6 +178,12 @@ worldmap_addDesc("full_drain", "cs", "Plný odtok",
     "Odtok spolkne dva. Bednu do něj nepouštěj.")
 worldmap_addDesc("full_drain", "de", "Voller Abfluss",
     "Der Abfluss schluckt zwei. Halte die Kiste von ihm fern.")
+worldmap_addDesc("outlet_plug", "en", "The Plug",
+    "The outlet takes two of three. The big fish goes last, out where the outlet stood.")
+worldmap_addDesc("outlet_plug", "cs", "Zátka",
+    "Odtok spolkne dva ze tří. Velká ryba jde poslední, ven tudy, kde stál odtok.")
+worldmap_addDesc("outlet_plug", "de", "Der Stöpsel",
+    "Der Abfluss schluckt zwei von dreien. Der große Fisch geht zuletzt, hinaus, wo der Abfluss stand.")
 worldmap_addDesc("the_sewer", "en", "The Sewer",
     "Down the old sewers to an outlet that swallows only two.")
 worldmap_addDesc("the_sewer", "cs", "Stoka",
@@ -240,6 +247,7 @@ node_bestSolution("snail_shaft", 30, "Tidepool")
 node_bestSolution("last_reef", 42, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
+node_bestSolution("outlet_plug", 41, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
 node_bestSolution("first_pearl", 11, "Tidepool")
 node_bestSolution("steel_cradle", 21, "Tidepool")
