@@ -40,7 +40,8 @@ branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 186, 374, false)
 
 -- The middle branch: things that must leave the room.
 branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
-branch_addNode("anchor_chain", "great_wreck", "levels/great_wreck.lua", 320, 284, false)
+branch_addNode("anchor_chain", "amphora", "levels/amphora.lua", 320, 284, false)
+branch_addNode("amphora", "great_wreck", "levels/great_wreck.lua", 320, 330, false)
 
 -- The branch of the slow friends.
 branch_addNode("steel_gate", "snail_friend", "levels/snail_friend.lua", 368, 242, false)
@@ -142,6 +143,12 @@ worldmap_addDesc("anchor_chain", "cs", "Kotva",
     "Spusť kotvu na řetězu do jámy.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
     "Lass den Anker an seiner Kette in die Grube hinab.")
+worldmap_addDesc("amphora", "en", "The Amphora",
+    "The old amphora must leave the wreck, deck by deck. Mind the well beside it.")
+worldmap_addDesc("amphora", "cs", "Amfora",
+    "Stará amfora musí z vraku ven, palubu po palubě. Pozor na studnu vedle ní.")
+worldmap_addDesc("amphora", "de", "Die Amphore",
+    "Die alte Amphore muss aus dem Wrack, Deck für Deck. Vorsicht mit dem Brunnen daneben.")
 worldmap_addDesc("great_wreck", "en", "The Great Wreck",
     "The captain's chest must leave the wreck, deck by deck.")
 worldmap_addDesc("great_wreck", "cs", "Velký vrak",
@@ -241,6 +248,7 @@ node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")
+node_bestSolution("amphora", 74, "Tidepool")
 node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
 node_bestSolution("snail_shaft", 30, "Tidepool")
