@@ -160,11 +160,11 @@ worldmap_addDesc("snail_shaft", "cs", "Šnekova šachta",
 worldmap_addDesc("snail_shaft", "de", "Der Schneckenschacht",
     "Nur die Schnecke passt in den engen Schacht. Wechsle mit der Leertaste zu ihr.")
 worldmap_addDesc("last_reef", "en", "The Last Reef",
-    "Everything learnt so far, and the outlet at the end.")
+    "The snail comes home with you: keep its shaft open until it is out.")
 worldmap_addDesc("last_reef", "cs", "Poslední útes",
-    "Všechno, co už umíte, a na konci odtok.")
+    "Šnek jde domů s vámi: nech mu šachtu volnou, dokud nevyleze.")
 worldmap_addDesc("last_reef", "de", "Das letzte Riff",
-    "Alles bisher Gelernte, und am Ende der Abfluss.")
+    "Die Schnecke kommt mit nach Hause: halte ihren Schacht frei, bis sie draußen ist.")
 worldmap_addDesc("outlet_pipe", "en", "The Outlet",
     "An old pipe swallows both fish, one after the other.")
 worldmap_addDesc("outlet_pipe", "cs", "Odtok",
@@ -237,7 +237,7 @@ node_bestSolution("anchor_chain", 39, "Tidepool")
 node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
 node_bestSolution("snail_shaft", 30, "Tidepool")
-node_bestSolution("last_reef", 17, "Tidepool")
+node_bestSolution("last_reef", 42, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
