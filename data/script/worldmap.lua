@@ -40,7 +40,8 @@ branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 186, 374, false)
 
 -- The middle branch: things that must leave the room.
 branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
-branch_addNode("anchor_chain", "great_wreck", "levels/great_wreck.lua", 320, 284, false)
+branch_addNode("anchor_chain", "amphora", "levels/amphora.lua", 320, 284, false)
+branch_addNode("amphora", "great_wreck", "levels/great_wreck.lua", 320, 330, false)
 
 -- The branch of the slow friends.
 branch_addNode("steel_gate", "snail_friend", "levels/snail_friend.lua", 368, 242, false)
@@ -50,7 +51,8 @@ branch_addNode("snail_shaft", "last_reef", "levels/last_reef.lua", 430, 330, fal
 -- The right branch: outlets and pipes.
 branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
-branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
+branch_addNode("full_drain", "outlet_plug", "levels/outlet_plug.lua", 494, 250, false)
+branch_addNode("outlet_plug", "the_sewer", "levels/the_sewer.lua", 540, 282, false)
 
 -- The branch of loads on the back: pearls ride up on a fish, one at a time.
 branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, false)
@@ -136,11 +138,17 @@ worldmap_addDesc("abyss", "cs", "Propast",
 worldmap_addDesc("abyss", "de", "Der Abgrund",
     "Der kleine Fisch allein, ganz hinunter. Lass den alten Krug stehen.")
 worldmap_addDesc("anchor_chain", "en", "The Anchor",
-    "Lower the anchor on its chain into the pit.")
+    "The anchor must leave the room with you, and a pit lies in its way.")
 worldmap_addDesc("anchor_chain", "cs", "Kotva",
-    "Spusť kotvu na řetězu do jámy.")
+    "Kotva musí z místnosti s vámi a v cestě jí leží jáma.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
-    "Lass den Anker an seiner Kette in die Grube hinab.")
+    "Der Anker muss mit euch hinaus, und eine Grube liegt ihm im Weg.")
+worldmap_addDesc("amphora", "en", "The Amphora",
+    "The old amphora must leave the wreck, deck by deck. Mind the well beside it.")
+worldmap_addDesc("amphora", "cs", "Amfora",
+    "Stará amfora musí z vraku ven, palubu po palubě. Pozor na studnu vedle ní.")
+worldmap_addDesc("amphora", "de", "Die Amphore",
+    "Die alte Amphore muss aus dem Wrack, Deck für Deck. Vorsicht mit dem Brunnen daneben.")
 worldmap_addDesc("great_wreck", "en", "The Great Wreck",
     "The captain's chest must leave the wreck, deck by deck.")
 worldmap_addDesc("great_wreck", "cs", "Velký vrak",
@@ -177,6 +185,12 @@ worldmap_addDesc("full_drain", "cs", "Plný odtok",
     "Odtok spolkne dva. Bednu do něj nepouštěj.")
 worldmap_addDesc("full_drain", "de", "Voller Abfluss",
     "Der Abfluss schluckt zwei. Halte die Kiste von ihm fern.")
+worldmap_addDesc("outlet_plug", "en", "The Plug",
+    "The outlet takes two of three. The big fish goes last, out where the outlet stood.")
+worldmap_addDesc("outlet_plug", "cs", "Zátka",
+    "Odtok spolkne dva ze tří. Velká ryba jde poslední, ven tudy, kde stál odtok.")
+worldmap_addDesc("outlet_plug", "de", "Der Stöpsel",
+    "Der Abfluss schluckt zwei von dreien. Der große Fisch geht zuletzt, hinaus, wo der Abfluss stand.")
 worldmap_addDesc("the_sewer", "en", "The Sewer",
     "Down the old sewers to an outlet that swallows only two.")
 worldmap_addDesc("the_sewer", "cs", "Stoka",
@@ -203,11 +217,11 @@ worldmap_addDesc("steel_cradle", "cs", "Ocelová kolébka",
 worldmap_addDesc("steel_cradle", "de", "Die Stahlwiege",
     "Eine Perle liegt auf einer Kiste, eine auf Stahl: jeder Fisch trägt eine hinauf.")
 worldmap_addDesc("crate_hat", "en", "A Crate for a Hat",
-    "Lift the tower to the big fish, who pushes the crate off the top.")
+    "A crate sits on the small fish's pearl, and it will not fit through the roof.")
 worldmap_addDesc("crate_hat", "cs", "Bedna místo klobouku",
-    "Zvedni věž k velké rybě a ta shodí bednu z jejího vršku.")
+    "Na perle malé ryby sedí bedna a stropem neprojde.")
 worldmap_addDesc("crate_hat", "de", "Eine Kiste als Hut",
-    "Heb den Turm zum großen Fisch, der die Kiste oben herunterschiebt.")
+    "Auf der Perle des kleinen Fisches sitzt eine Kiste, und die passt nicht durchs Dach.")
 worldmap_addDesc("pearl_shafts", "en", "Two Shafts",
     "Two pearls, one small back: carry them up one at a time.")
 worldmap_addDesc("pearl_shafts", "cs", "Dvě šachty",
@@ -229,17 +243,19 @@ node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 27, "Tidepool")
 node_bestSolution("steel_floors", 60, "Tidepool")
 node_bestSolution("landslide", 128, "Tidepool")
-node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("crate_stairs", 43, "Tidepool")
 node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")
+node_bestSolution("amphora", 74, "Tidepool")
 node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
 node_bestSolution("snail_shaft", 30, "Tidepool")
 node_bestSolution("last_reef", 42, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
+node_bestSolution("outlet_plug", 41, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
 node_bestSolution("first_pearl", 11, "Tidepool")
 node_bestSolution("steel_cradle", 21, "Tidepool")
