@@ -5,10 +5,13 @@
 
 Without groups every picture is drawn; a group name (map, nodes, pedometer,
 menu, status, icon, credits, fish, items, walls, rooms, demo) redraws only
-that part.  The output goes to data/images/ and a manifest
-(data/images/manifest.txt: path, width, height) lists every file, so that
-the data test can check them.  The drawing is deterministic: a second run
-gives the same bytes.
+that part.  The output goes to data/images/ (or DIR) and a manifest
+(manifest.txt there: path, width, height) lists every file, so that the
+data test can check them; a run of some groups keeps the other groups'
+rows.  No group reads what another one writes: each draws what it needs
+itself (the demo slides draw the items they show), so any group runs in an
+empty folder.  The drawing is deterministic: a second run gives the same
+bytes.
 """
 
 import math
@@ -17,14 +20,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pixmap import (Pixmap, png_load, clamp, mix, smoothstep, fbm, value_noise, hash2,
+from pixmap import (Pixmap, clamp, mix, smoothstep, fbm, value_noise, hash2,
                     voronoi, sd_circle, sd_ellipse, sd_box, sd_segment,
                     sd_polygon, sd_union, sd_subtract, sd_intersect)
 import pixfont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, 'data', 'images')
-MANIFEST = []
+DEFAULT_OUT = os.path.join(ROOT, 'data', 'images')
 
 # Palette shared by all pictures.
 INK = (12, 22, 42)
@@ -41,11 +43,19 @@ WEED = (46, 142, 84)
 WEED_DARK = (22, 88, 58)
 
 
-def save(pix, rel):
-    path = os.path.join(OUT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    pix.save(path)
-    MANIFEST.append((rel, pix.w, pix.h))
+class Output:
+    """The folder the pictures go to, and the manifest rows (path, width,
+    height) of those written in this run."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.written = []
+
+    def save(self, pix, rel):
+        path = os.path.join(self.folder, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        pix.save(path)
+        self.written.append((rel, pix.w, pix.h))
 
 
 # ---------------------------------------------------------------------------
@@ -418,7 +428,7 @@ def sea_floor_scene(w, h, seed, floor_at=0.78, weeds=8, corals=3, rocks=5, bubbl
     return pix, near
 
 
-def gen_map():
+def gen_map(out):
     pix, near = sea_floor_scene(MAP_W, MAP_H, seed=21, floor_at=0.84, weeds=10, corals=4, rocks=6, bubbles=22)
     for k in range(5):
         x = 140 + k * 90 + 30 * hash2(k, 1, 77)
@@ -448,9 +458,9 @@ def gen_map():
         for y in range(ry0, ry1):
             for x in range(rx0, rx1):
                 mask.put(x, y, mcol + (255,))
-    save(pix, 'menu/map.png')
-    save(lower, 'menu/map_lower.png')
-    save(mask, 'menu/map_mask.png')
+    out.save(pix, 'menu/map.png')
+    out.save(lower, 'menu/map_lower.png')
+    out.save(mask, 'menu/map_mask.png')
 
 
 # ---------------------------------------------------------------------------
@@ -460,7 +470,7 @@ def gen_map():
 NODE = 27
 
 
-def gen_nodes():
+def gen_nodes(out):
     c = NODE / 2.0
     far = Pixmap(NODE, NODE)
 
@@ -471,7 +481,7 @@ def gen_nodes():
     far.shade(sd_circle(c, c, 8.5), socket)
     far.shade(sd_circle(c, c, 5.2), (24, 34, 52))
     far.shade(sd_circle(c - 1.5, c - 1.5, 1.6), (140, 160, 176, 160))
-    save(far, 'menu/n_far.png')
+    out.save(far, 'menu/n_far.png')
 
     # An open level is a ring that pulses, a solved one a star and a far one
     # the dark socket alone: the three differ in shape, not only in colour,
@@ -489,7 +499,7 @@ def gen_nodes():
             col = mix((120, 190, 230), (250, 255, 255), lit)
             return mix(col, (20, 40, 90), 0.8) if d > -0.7 else col
         p.shade(ring, pearl)
-        save(p, 'menu/n%d.png' % (k + 1))
+        out.save(p, 'menu/n%d.png' % (k + 1))
 
     solved = Pixmap(NODE, NODE)
     pts = []
@@ -505,7 +515,7 @@ def gen_nodes():
         return mix(col, (90, 50, 10), 0.85) if d > -1.2 else col
     solved.shade(sd_circle(c, c, 12.5), (255, 220, 90, 60), soft=2.0)
     solved.shade(star, gold)
-    save(solved, 'menu/n0.png')
+    out.save(solved, 'menu/n0.png')
 
 
 # ---------------------------------------------------------------------------
@@ -596,7 +606,7 @@ def draw_digit(pix, ox, oy, digit, ghost=False, bg=True):
             pix.line(ax2, ay, bx2, by, t, LCD_OFF)
 
 
-def gen_pedometer():
+def gen_pedometer(out):
     up = Pixmap(RACK_W, RACK_H)
     draw_rack(up, False)
     low = Pixmap(RACK_W, RACK_H)
@@ -608,13 +618,13 @@ def gen_pedometer():
             for x in range(bx - 19, bx + 20):
                 if (x + 0.5 - bx) ** 2 + (y + 0.5 - by) ** 2 <= 19.0 ** 2:
                     mask.put(x, y, mcol[name] + (255,))
-    save(up, 'menu/pedometer.png')
-    save(low, 'menu/pedometer_lower.png')
-    save(mask, 'menu/pedometer_mask.png')
+    out.save(up, 'menu/pedometer.png')
+    out.save(low, 'menu/pedometer_lower.png')
+    out.save(mask, 'menu/pedometer_mask.png')
     strip = Pixmap(DIGIT_W, DIGIT_H * 10)
     for cell in range(10):
         draw_digit(strip, 0, cell * DIGIT_H, 9 - cell)
-    save(strip, 'menu/numbers.png')
+    out.save(strip, 'menu/numbers.png')
 
 
 # ---------------------------------------------------------------------------
@@ -688,28 +698,28 @@ def flag(draw):
     return p
 
 
-def gen_menu():
-    save(menu_tile(lambda p, x, y, s, c: icon_speaker(p, x, y, s, c, 1)), 'menu/volume_sound.png')
-    save(menu_tile(icon_note), 'menu/volume_music.png')
-    save(menu_tile(lambda p, x, y, s, c: icon_globe(p, x, y, s, c, (30, 90, 130) if len(c) == 3 else (0, 0, 0, 0))),
+def gen_menu(out):
+    out.save(menu_tile(lambda p, x, y, s, c: icon_speaker(p, x, y, s, c, 1)), 'menu/volume_sound.png')
+    out.save(menu_tile(icon_note), 'menu/volume_music.png')
+    out.save(menu_tile(lambda p, x, y, s, c: icon_globe(p, x, y, s, c, (30, 90, 130) if len(c) == 3 else (0, 0, 0, 0))),
          'menu/lang.png')
-    save(menu_tile(icon_lips), 'menu/speech.png')
-    save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'A', (30, 70, 110) if len(c) == 3 else c)),
+    out.save(menu_tile(icon_lips), 'menu/speech.png')
+    out.save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'A', (30, 70, 110) if len(c) == 3 else c)),
          'menu/subtitle.png')
-    save(flag(draw_flag_en), 'menu/flags/en.png')
-    save(flag(draw_flag_cs), 'menu/flags/cs.png')
-    save(flag(draw_flag_de), 'menu/flags/de.png')
+    out.save(flag(draw_flag_en), 'menu/flags/en.png')
+    out.save(flag(draw_flag_cs), 'menu/flags/cs.png')
+    out.save(flag(draw_flag_de), 'menu/flags/de.png')
     for name, draw, col in (('yes', icon_check, (90, 210, 90)), ('no', icon_cross, (230, 90, 80))):
         p = Pixmap(FLAG_W, FLAG_H)
         p.shade(sd_box(0, 0, FLAG_W, FLAG_H, 5),
                 lambda x, y, d: INK if d > -1.5 else mix((70, 130, 160), (30, 70, 100), y / float(FLAG_H)))
         draw(p, FLAG_W / 2 + 0.6, FLAG_H / 2 + 1.0, FLAG_H * 0.95, (0, 0, 0, 110))
         draw(p, FLAG_W / 2, FLAG_H / 2, FLAG_H * 0.95, col)
-        save(p, 'menu/subtitles/%s.png' % name)
+        out.save(p, 'menu/subtitles/%s.png' % name)
     # Reduced motion: a wave; the choice reuses the yes and no boxes.
-    save(menu_tile(icon_wave), 'menu/motion.png')
+    out.save(menu_tile(icon_wave), 'menu/motion.png')
     # Subtitle size: a row icon and one box per size, a small and a large A.
-    save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'T', (30, 70, 110) if len(c) == 3 else c)),
+    out.save(menu_tile(lambda p, x, y, s, c: icon_bubble_text(p, x, y, s, c, 'T', (30, 70, 110) if len(c) == 3 else c)),
          'menu/subtitle_size.png')
     for name, scale in (('normal', 1), ('large', 2)):
         p = Pixmap(FLAG_W, FLAG_H)
@@ -717,9 +727,9 @@ def gen_menu():
                 lambda x, y, d: INK if d > -1.5 else mix((70, 130, 160), (30, 70, 100), y / float(FLAG_H)))
         top = (FLAG_H - pixfont.text_height(scale)) // 2
         pixfont.draw_text_centered(p, 'A', FLAG_W // 2, top, scale, (250, 246, 220), shadow=(1, (0, 0, 0, 110)))
-        save(p, 'menu/subtitle_size/%s.png' % name)
+        out.save(p, 'menu/subtitle_size/%s.png' % name)
     # The keys page: a key cap.
-    save(menu_tile(icon_key), 'menu/keys.png')
+    out.save(menu_tile(icon_key), 'menu/keys.png')
     back = Pixmap(64, ICON)
     back.shade(sd_box(1, 1, 63, ICON - 1, 8),
                lambda x, y, d: INK if d > -1.5 else mix((240, 190, 90), (170, 100, 40), y / float(ICON)))
@@ -728,14 +738,14 @@ def gen_menu():
     back.shade(lambda x, y: arrow(x + 0.6, y + 1.0) - 0.0, (0, 0, 0, 0), (0, 0, 0, 0))
     back.shade(lambda x, y: arrow(x + 0.8, y + 1.2), (60, 30, 10, 120), (0, 0, 64, ICON))
     back.shade(arrow, (255, 252, 236), (0, 0, 64, ICON))
-    save(back, 'menu/back.png')
+    out.save(back, 'menu/back.png')
 
 
 # ---------------------------------------------------------------------------
 # Status picture, window icon
 # ---------------------------------------------------------------------------
 
-def gen_status():
+def gen_status(out):
     for suffix, text in (('', 'SAVED'), ('__cs', 'ULOŽENO')):
         sc = 2
         tw = pixfont.text_width(text, sc)
@@ -748,10 +758,10 @@ def gen_status():
         p.shade(sd_box(12, 7, 22, 13, 1), (70, 100, 130))
         p.shade(sd_box(12, 16, 22, 23, 1), (250, 250, 250))
         pixfont.draw_text(p, text, 32, 5, sc, (255, 236, 150), outline=INK + (255,))
-        save(p, 'menu/status/saved%s.png' % suffix)
+        out.save(p, 'menu/status/saved%s.png' % suffix)
 
 
-def gen_icon():
+def gen_icon(out):
     p = Pixmap(32, 32)
     p.shade(sd_box(0, 0, 32, 32, 7), lambda x, y, d: mix(WATER_TOP, WATER_MID, y / 32.0) if d < -1.2 else INK)
     fish = small_fish_frame('rest', 0)
@@ -759,7 +769,7 @@ def gen_icon():
     p.paste(scale_nearest(fish, 32 / 45.0 * 0.95), 1, 10)
     draw_bubble(p, 24, 8, 2.5)
     draw_bubble(p, 28, 4, 1.5)
-    save(p, 'icon.png')
+    out.save(p, 'icon.png')
     del big
 
 
@@ -932,13 +942,13 @@ def small_fish_frame(anim, frame):
     return fish_picture(45, 15, SMALL_FISH, anim, frame)
 
 
-def gen_fish():
+def gen_fish(out):
     for kind, (w, h, look) in (('small', (45, 15, SMALL_FISH)), ('big', (60, 30, BIG_FISH))):
         for anim, count in FISH_ANIMS.items():
             for frame in range(count):
                 left = fish_picture(w, h, look, anim, frame)
-                save(left, 'fish/%s/left/%s_%02d.png' % (kind, anim, frame))
-                save(left.mirrored(), 'fish/%s/right/%s_%02d.png' % (kind, anim, frame))
+                out.save(left, 'fish/%s/left/%s_%02d.png' % (kind, anim, frame))
+                out.save(left.mirrored(), 'fish/%s/right/%s_%02d.png' % (kind, anim, frame))
 
 
 # ---------------------------------------------------------------------------
@@ -1214,12 +1224,18 @@ ITEMS = {
 }
 
 
-def gen_items():
-    for name, (weight, shape, draw) in ITEMS.items():
-        cells, w, h = parse_shape(shape)
-        p = Pixmap(w * 15 * SS, h * 15 * SS)
-        draw(p, set(cells), w, h, SS)
-        save(finish_model(p), 'items/%s.png' % name)
+def item_picture(name):
+    """The picture of the item ITEMS[name], at its size in the room."""
+    weight, shape, draw = ITEMS[name]
+    cells, w, h = parse_shape(shape)
+    p = Pixmap(w * 15 * SS, h * 15 * SS)
+    draw(p, set(cells), w, h, SS)
+    return finish_model(p)
+
+
+def gen_items(out):
+    for name in ITEMS:
+        out.save(item_picture(name), 'items/%s.png' % name)
 
 
 # ---------------------------------------------------------------------------
@@ -1398,12 +1414,12 @@ def free_wall(style, shape):
     return p
 
 
-def gen_walls():
+def gen_walls(out):
     for name, (style, shape) in SAMPLE_WALLS.items():
-        save(free_wall(style, shape), 'walls/%s.png' % name)
+        out.save(free_wall(style, shape), 'walls/%s.png' % name)
 
 
-def gen_rooms():
+def gen_rooms(out):
     # ROOMS=name,name draws only those rooms: a new level's room takes seconds,
     # all of them minutes. The drawing is deterministic, so the rest stay as they are.
     only = set(filter(None, os.environ.get('ROOMS', '').split(',')))
@@ -1416,8 +1432,8 @@ def gen_rooms():
             continue
         style, rows, w, h = read_room(os.path.join(folder, fname))
         seed = sum(ord(c) for c in name)
-        save(room_background(w, h, style, seed), 'rooms/%s/bg.png' % name)
-        save(wall_picture(rows, w, h, style, seed), 'rooms/%s/walls.png' % name)
+        out.save(room_background(w, h, style, seed), 'rooms/%s/bg.png' % name)
+        out.save(wall_picture(rows, w, h, style, seed), 'rooms/%s/walls.png' % name)
 
 
 # ---------------------------------------------------------------------------
@@ -1457,7 +1473,7 @@ CREDITS = [
 ]
 
 
-def gen_credits():
+def gen_credits(out):
     W = MAP_W
     layout = {'title': (5, 70), 'head': (3, 40), 'line': (2, 30), 'small': (2, 30), 'gap': (0, 22)}
     H = 120 + sum(layout[k][1] for k, _ in CREDITS) + 130
@@ -1485,7 +1501,7 @@ def gen_credits():
     for k in range(14):
         draw_bubble(p, (80 + 70 * hash2(k, 1, 90)) if k % 2 else (W - 150 + 70 * hash2(k, 1, 90)), 30 + (H - 60) * hash2(k, 2, 90), 2 + 3 * hash2(k, 3, 90))
     p.paste(scale_nearest(fish_picture(45, 15, SMALL_FISH, 'rest', 0).mirrored(), 2), W // 2 - 45, H - 90)
-    save(p, 'menu/credits.png')
+    out.save(p, 'menu/credits.png')
 
 
 # ---------------------------------------------------------------------------
@@ -1497,9 +1513,11 @@ def gen_credits():
 DEMO_W, DEMO_H = 320, 240
 
 
-def model_picture(rel, k=2):
-    """A model picture of this data set (drawn by an earlier group), enlarged."""
-    return scale_nearest(png_load(os.path.join(OUT, rel)), k)
+def model_picture(name, k=2):
+    """The picture of an item as the game shows it (its PNG's whole-number
+    pixels), enlarged. Drawn here, so that the demo group needs no other
+    group's files."""
+    return scale_nearest(item_picture(name).quantized(), k)
 
 
 def fish_2x(kind, anim, frame, right=False):
@@ -1534,27 +1552,27 @@ def draw_star(pix, cx, cy, r, color=(255, 226, 110)):
     pix.shade(sd_polygon(pts), lambda x, y, d: INK if d > -1.4 else mix((255, 250, 200), color, clamp((y - cy + r) / (2 * r))))
 
 
-def gen_demo():
+def gen_demo(out):
     W, H = DEMO_W, DEMO_H
     # 1. two fish meet in the deep
     p, near = sea_floor_scene(W, H, seed=31, floor_at=0.86, weeds=7, corals=3, rocks=3, bubbles=16)
     p.paste(fish_2x('small', 'talk', 1, right=True), 50, 104)
     p.paste(fish_2x('big', 'rest', 0), 190, 84)
-    save(p, 'demo/intro_1.png')
+    out.save(p, 'demo/intro_1.png')
     # 2. the small fish moves light things, the big fish moves steel too
     p, near = sea_floor_scene(W, H, seed=33, floor_at=0.86, weeds=6, corals=2, rocks=2, bubbles=10)
-    shell = model_picture('items/light/shell.png')
-    steel = model_picture('items/heavy/steel_big.png')
+    shell = model_picture('light/shell')
+    steel = model_picture('heavy/steel_big')
     p.paste(fish_2x('small', 'push', 0, right=True), 16, 64)
     p.paste(shell, 106, 64)
     motion_lines(p, 4, 68, 14, 3)
     p.paste(fish_2x('big', 'push', 0, right=True), 40, int(near[100]) - 64)
     p.paste(steel, 160, int(near[200]) - steel.h + 4)
     motion_lines(p, 20, int(near[100]) - 54, 18, 4)
-    save(p, 'demo/intro_2.png')
+    out.save(p, 'demo/intro_2.png')
     # 3. what falls is dangerous: steel over the small fish's head
     p, near = sea_floor_scene(W, H, seed=35, floor_at=0.86, weeds=6, corals=3, rocks=2, bubbles=8)
-    steel = model_picture('items/heavy/steel_wide.png')
+    steel = model_picture('heavy/steel_wide')
     sx = 130
     p.paste(steel, sx, 40)
     for k in range(4):
@@ -1565,7 +1583,7 @@ def gen_demo():
     p.shade(sd_circle(168, fy - 16, 9), (255, 255, 255, 235))
     p.line(168, fy - 22, 168, fy - 14, 2.4, CORAL)
     p.shade(sd_circle(168, fy - 10.5, 1.4), CORAL)
-    save(p, 'demo/intro_3.png')
+    out.save(p, 'demo/intro_3.png')
     # 4. out of the room: the way home
     p, near = sea_floor_scene(W, H, seed=37, floor_at=0.84, weeds=8, corals=3, rocks=3, bubbles=18)
     title, sc = 'TIDEPOOL', 4
@@ -1575,25 +1593,25 @@ def gen_demo():
     p.paste(fish_2x('big', 'swim', 4, right=True), 60, 100)
     motion_lines(p, 182, 114, 14, 3)
     motion_lines(p, 38, 106, 18, 4)
-    save(p, 'demo/intro_4.png')
+    out.save(p, 'demo/intro_4.png')
 
     # Posters of solved levels.
     # first_steps: the small fish out in open water, the shell left in its pit
     p, near = sea_floor_scene(W, H, seed=41, floor_at=0.82, weeds=6, corals=4, rocks=3, bubbles=20)
-    p.paste(model_picture('items/light/shell.png'), 40, int(near[60]) - 24)
+    p.paste(model_picture('light/shell'), 40, int(near[60]) - 24)
     p.paste(fish_2x('small', 'swim', 1, right=True), 170, 120)
     draw_star(p, W // 2, 64, 26)
     poster_frame(p)
-    save(p, 'demo/poster_first_steps.png')
+    out.save(p, 'demo/poster_first_steps.png')
     # steel_gate: the big fish has moved the steel aside, both swim through
     p, near = sea_floor_scene(W, H, seed=43, floor_at=0.82, weeds=6, corals=2, rocks=2, bubbles=14)
-    steel = model_picture('items/heavy/steel_tall.png')
+    steel = model_picture('heavy/steel_tall')
     p.paste(steel, 36, int(near[50]) - steel.h + 4)
     p.paste(fish_2x('big', 'rest', 1, right=True), 120, 112)
     p.paste(fish_2x('small', 'talk', 1, right=True), 210, 84)
     draw_star(p, W // 2, 52, 22)
     poster_frame(p)
-    save(p, 'demo/poster_steel_gate.png')
+    out.save(p, 'demo/poster_steel_gate.png')
 
     # The ending: both fish out of the pools, then home in the open sea.
     p, near = sea_floor_scene(W, H, seed=51, floor_at=0.88, weeds=5, corals=4, rocks=2, bubbles=24)
@@ -1601,7 +1619,7 @@ def gen_demo():
     p.paste(fish_2x('small', 'swim', 4, right=True), 170, 90)
     motion_lines(p, 18, 126, 18, 4)
     motion_lines(p, 152, 94, 14, 3)
-    save(p, 'demo/ending_1.png')
+    out.save(p, 'demo/ending_1.png')
     p, near = sea_floor_scene(W, H, seed=53, floor_at=0.84, weeds=7, corals=5, rocks=3, bubbles=30)
     pixfont.draw_text_centered(p, 'HOME', W // 2, 26, 4, None, outline=INK + (255,), shadow=(3, (0, 10, 30, 140)),
                                fill_fn=lambda x, y: mix((255, 244, 190), (236, 160, 60), clamp((y - 26) / 36.0)))
@@ -1610,7 +1628,7 @@ def gen_demo():
     draw_star(p, 40, 40, 14)
     draw_star(p, W - 40, 48, 12)
     poster_frame(p)
-    save(p, 'demo/ending_2.png')
+    out.save(p, 'demo/ending_2.png')
     # The credits: the sections of the credits picture, two a slide.
     sections, part = [], []
     for row in CREDITS + [('gap', '')]:
@@ -1641,13 +1659,14 @@ def gen_demo():
                 pixfont.draw_text_centered(p, text, W // 2, y, 2, (236, 244, 250) if kind == 'line' else (150, 200, 220),
                                            outline=INK + (255,))
                 y += 26
-        save(p, 'demo/ending_credits_%d.png' % n)
+        out.save(p, 'demo/ending_credits_%d.png' % n)
 
 
 # ---------------------------------------------------------------------------
 # Entry point
 # ---------------------------------------------------------------------------
 
+# The groups in the order of a whole run; each is a function of the Output.
 GROUPS = [
     ('map', gen_map), ('nodes', gen_nodes), ('pedometer', gen_pedometer), ('menu', gen_menu),
     ('status', gen_status), ('icon', gen_icon), ('fish', gen_fish), ('items', gen_items),
@@ -1655,8 +1674,8 @@ GROUPS = [
 ]
 
 
-def read_manifest():
-    path = os.path.join(OUT, 'manifest.txt')
+def read_manifest(folder):
+    path = os.path.join(folder, 'manifest.txt')
     rows = {}
     if os.path.exists(path):
         with open(path) as f:
@@ -1667,8 +1686,8 @@ def read_manifest():
     return rows
 
 
-def write_manifest(rows):
-    path = os.path.join(OUT, 'manifest.txt')
+def write_manifest(folder, rows):
+    path = os.path.join(folder, 'manifest.txt')
     with open(path + '.tmp', 'w') as f:
         f.write('# Generated by tools/gen_images.py: picture, width, height.\n')
         for rel in sorted(rows):
@@ -1677,11 +1696,14 @@ def write_manifest(rows):
 
 
 def main(argv):
-    global OUT
     args = list(argv)
+    folder = DEFAULT_OUT
     if '--out' in args:
         i = args.index('--out')
-        OUT = os.path.abspath(args[i + 1])
+        if i + 1 == len(args):
+            sys.stderr.write('--out needs a folder\n')
+            return 2
+        folder = os.path.abspath(args[i + 1])
         del args[i:i + 2]
     names = [g for g, _ in GROUPS]
     unknown = [a for a in args if a not in names]
@@ -1689,13 +1711,16 @@ def main(argv):
         sys.stderr.write('unknown group: %s (known: %s)\n' % (' '.join(unknown), ' '.join(names)))
         return 2
     chosen = args or names
-    rows = read_manifest() if args else {}
+    # Some groups only: the other groups' rows of the manifest stay.
+    rows = read_manifest(folder) if args else {}
+    out = Output(folder)
     for name, fn in GROUPS:
         if name in chosen:
-            fn()
-    for rel, w, h in MANIFEST:
+            fn(out)
+    for rel, w, h in out.written:
         rows[rel] = (w, h)
-    write_manifest(rows)
+    os.makedirs(folder, exist_ok=True)
+    write_manifest(folder, rows)
     return 0
 
 
