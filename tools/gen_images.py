@@ -1190,24 +1190,28 @@ def draw_outlet(p, cells, w, h, s):
 
 
 def draw_anchor(p, cells, w, h, s):
-    """An iron anchor filling its box: ring, stock, shank and curved arms."""
+    """A rusty iron anchor filling its box: ring, stock, shank and curved
+    arms, thick and rimmed in pale sand so that it stands out on the dark
+    water of a wreck."""
     W, H = w * 15 * s, h * 15 * s
     cx = W / 2.0
-    ring = sd_subtract(sd_circle(cx, H * 0.11, W * 0.11), sd_circle(cx, H * 0.11, W * 0.055))
-    stock = sd_box(cx - W * 0.32, H * 0.24, cx + W * 0.32, H * 0.32, 0.8 * s)
-    shank = sd_box(cx - W * 0.06, H * 0.18, cx + W * 0.06, H * 0.9, 0.6 * s)
-    arc = sd_subtract(sd_circle(cx, H * 0.5, W * 0.44), sd_circle(cx, H * 0.5, W * 0.33))
+    ring = sd_subtract(sd_circle(cx, H * 0.12, W * 0.12), sd_circle(cx, H * 0.12, W * 0.05))
+    stock = sd_box(cx - W * 0.34, H * 0.22, cx + W * 0.34, H * 0.33, 0.8 * s)
+    shank = sd_box(cx - W * 0.08, H * 0.18, cx + W * 0.08, H * 0.9, 0.6 * s)
+    arc = sd_subtract(sd_circle(cx, H * 0.5, W * 0.44), sd_circle(cx, H * 0.5, W * 0.3))
     arms = sd_subtract(arc, sd_box(-W, -H, 2 * W, H * 0.6))
     flukes = sd_union(
-        sd_polygon([(W * 0.02, H * 0.5), (W * 0.2, H * 0.66), (W * 0.02, H * 0.76)]),
-        sd_polygon([(W * 0.98, H * 0.5), (W * 0.8, H * 0.66), (W * 0.98, H * 0.76)]))
+        sd_polygon([(W * 0.02, H * 0.48), (W * 0.24, H * 0.66), (W * 0.02, H * 0.8)]),
+        sd_polygon([(W * 0.98, H * 0.48), (W * 0.76, H * 0.66), (W * 0.98, H * 0.8)]))
     shape = sd_union(ring, stock, shank, arms, flukes)
+    rim = 1.4 * s
+    p.shade(lambda x, y: shape(x, y) - rim, (236, 214, 160))
 
     def iron(x, y, d):
         n = fbm(x / (s * 3), y / (s * 3), 23, 2)
-        c = mix((40, 46, 56), (120, 130, 142), clamp(0.7 - (x + y) / float(W + H)))
-        c = mix(c, (140, 80, 44), clamp(n - 0.45) * 1.5)
-        return mix(c, (200, 210, 220), 0.35) if -1.6 * s < d < -0.6 * s and x < cx else c
+        c = mix((96, 58, 40), (176, 112, 70), clamp(0.8 - (x + y) / float(W + H)))
+        c = mix(c, (214, 120, 52), clamp(n - 0.4) * 1.6)
+        return mix(c, (250, 220, 170), 0.45) if -1.8 * s < d < -0.7 * s and x < cx else c
     p.shade(shape, iron)
 
 

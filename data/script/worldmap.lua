@@ -144,11 +144,11 @@ worldmap_addDesc("abyss", "cs", "Propast",
 worldmap_addDesc("abyss", "de", "Der Abgrund",
     "Der kleine Fisch allein, ganz hinunter. Lass den alten Krug stehen.")
 worldmap_addDesc("anchor_chain", "en", "The Anchor",
-    "Lower the anchor on its chain into the pit.")
+    "The anchor must leave the room with you, and a pit lies in its way.")
 worldmap_addDesc("anchor_chain", "cs", "Kotva",
-    "Spusť kotvu na řetězu do jámy.")
+    "Kotva musí z místnosti s vámi a v cestě jí leží jáma.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
-    "Lass den Anker an seiner Kette in die Grube hinab.")
+    "Der Anker muss mit euch hinaus, und eine Grube liegt ihm im Weg.")
 worldmap_addDesc("amphora", "en", "The Amphora",
     "The old amphora must leave the wreck, deck by deck. Mind the well beside it.")
 worldmap_addDesc("amphora", "cs", "Amfora",
@@ -241,11 +241,11 @@ worldmap_addDesc("steel_cradle", "cs", "Ocelová kolébka",
 worldmap_addDesc("steel_cradle", "de", "Die Stahlwiege",
     "Eine Perle liegt auf einer Kiste, eine auf Stahl: jeder Fisch trägt eine hinauf.")
 worldmap_addDesc("crate_hat", "en", "A Crate for a Hat",
-    "Lift the tower to the big fish, who pushes the crate off the top.")
+    "A crate sits on the small fish's pearl, and it will not fit through the roof.")
 worldmap_addDesc("crate_hat", "cs", "Bedna místo klobouku",
-    "Zvedni věž k velké rybě a ta shodí bednu z jejího vršku.")
+    "Na perle malé ryby sedí bedna a stropem neprojde.")
 worldmap_addDesc("crate_hat", "de", "Eine Kiste als Hut",
-    "Heb den Turm zum großen Fisch, der die Kiste oben herunterschiebt.")
+    "Auf der Perle des kleinen Fisches sitzt eine Kiste, und die passt nicht durchs Dach.")
 worldmap_addDesc("pearl_shafts", "en", "Two Shafts",
     "Two pearls, one small back: carry them up one at a time.")
 worldmap_addDesc("pearl_shafts", "cs", "Dvě šachty",
@@ -267,7 +267,7 @@ node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 27, "Tidepool")
 node_bestSolution("steel_floors", 60, "Tidepool")
 node_bestSolution("landslide", 128, "Tidepool")
-node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("crate_stairs", 43, "Tidepool")
 node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
