@@ -159,8 +159,9 @@ def draw_weed(pix, x0, y0, height, seed, color=WEED, dark=WEED_DARK, width=5.0, 
                 pix.line(ax, ay, ax + side * width * 1.4, ay - width * 1.1, width * 0.8, mix(col, (255, 255, 200), 0.15))
 
 
-def draw_coral(pix, x0, y0, size, seed, color=CORAL):
-    """A branching coral growing upwards from (x0, y0)."""
+def draw_coral(pix, x0, y0, size, seed, color=CORAL, light=CORAL_LIGHT, tip=(255, 230, 200)):
+    """A branching coral growing upwards from (x0, y0): its branches turn
+    from color to light towards the tips, which are dabs of tip."""
     branches = []
 
     def grow(x, y, ang, length, width, depth):
@@ -176,10 +177,10 @@ def draw_coral(pix, x0, y0, size, seed, color=CORAL):
     for x, y, x2, y2, wd, dp in branches:
         pix.line(x, y, x2, y2, wd + 2.4, dark)
     for x, y, x2, y2, wd, dp in branches:
-        c = mix(color, CORAL_LIGHT, dp / 3.0)
+        c = mix(color, light, dp / 3.0)
         pix.line(x, y, x2, y2, wd, c)
         if dp == 3:
-            pix.shade(sd_circle(x2, y2, wd * 0.7), mix(c, (255, 230, 200), 0.5),
+            pix.shade(sd_circle(x2, y2, wd * 0.7), mix(c, tip, 0.5),
                       (x2 - wd, y2 - wd, x2 + wd + 1, y2 + wd + 1))
 
 
@@ -1380,9 +1381,13 @@ def room_background(w, h, style, seed=5):
     far = floor_profile(W, H * 0.72, H * 0.12, seed + 1, 70.0)
     draw_hills(pix, far, sil, seed + 2, haze=0.45)
     if style == 'reef':
+        # far-off corals, hazed almost into the water: drawn brighter they
+        # look like a plant standing in a shaft or a pocket of the room
         for k in range(4):
             x = W * (0.1 + 0.8 * hash2(k, 1, seed))
-            draw_coral(pix, x, far[int(x)] + 10, H * 0.22, seed + k, mix(CORAL, sil, 0.55))
+            haze = lambda c: mix(mix(c, sil, 0.8), bottom, 0.4)  # noqa: E731
+            draw_coral(pix, x, far[int(x)] + 10, H * 0.22, seed + k, haze(CORAL), haze(CORAL_LIGHT),
+                       haze((255, 230, 200)))
     elif style == 'wreck':
         # the dim ribs of a hull far behind
         for k in range(6):

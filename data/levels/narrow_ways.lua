@@ -6,12 +6,12 @@ lib.createRoom{
     picture = "images/rooms/narrow_ways/bg.png",
     map = [[
 ############
-#..........#
-#.a.##.a...#
+#...........
+#.a.#...#..#
 #####...####
 #sss#...#..#
 #...#...#..#
-#.a.......a.
+#.a.......a#
 #...#####..#
 ############
 ]],
@@ -38,9 +38,9 @@ lib.addDialogs{
      de = "Die Muschel auf dem Sims stört mich nicht. Ich lasse sie lieber liegen.",
      sound = {en = "sound/speech/narrow_ways/small_shell__en.ogg", cs = "sound/speech/narrow_ways/small_shell__cs.ogg"}},
     {name = "small_down", font = "small",
-     en = "The way goes down, then along the bottom.",
-     cs = "Cesta vede dolů a pak po dně.",
-     de = "Der Weg führt nach unten und dann am Grund entlang.",
+     en = "The way out is up there. But how do I get up?",
+     cs = "Cesta ven je nahoře. Ale jak se tam dostanu?",
+     de = "Der Ausgang ist da oben. Aber wie komme ich hinauf?",
      sound = {en = "sound/speech/narrow_ways/small_down__en.ogg", cs = "sound/speech/narrow_ways/small_down__cs.ogg"}},
     {name = "small_alone", font = "small",
      en = "Swimming alone is fine. I am small, but I fit everywhere.",

@@ -260,7 +260,7 @@ worldmap_addDesc("pearl_harvest", "de", "Die Perlenernte",
     "Drei Perlen, drei Schächte: der kleine Fisch allein, der große steckt fest.")
 
 node_bestSolution("first_steps", 12, "Tidepool")
-node_bestSolution("narrow_ways", 11, "Tidepool")
+node_bestSolution("narrow_ways", 16, "Tidepool")
 node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
 node_bestSolution("heavy_rain", 26, "Tidepool")
