@@ -1006,6 +1006,32 @@ def draw_snail(p, w, h, s, color=(236, 196, 110)):
     p.shade(body, col)
 
 
+def draw_crab(p, w, h, s, color=(214, 84, 52)):
+    """A crab seen from the front: a wide shell, two raised claws, legs and
+    eyes on stalks; strong enough for steel, so drawn stout and dark red."""
+    W, H = w * s, h * s
+    cx, cy = W * 0.5, H * 0.62
+    shell = sd_ellipse(cx, cy, W * 0.34, H * 0.22)
+    claws = sd_union(sd_circle(W * 0.14, H * 0.3, W * 0.13), sd_circle(W * 0.86, H * 0.3, W * 0.13))
+    notch = sd_union(sd_circle(W * 0.1, H * 0.18, W * 0.06), sd_circle(W * 0.9, H * 0.18, W * 0.06))
+    arms = sd_union(sd_segment(W * 0.22, H * 0.58, W * 0.15, H * 0.36, W * 0.05),
+                    sd_segment(W * 0.78, H * 0.58, W * 0.85, H * 0.36, W * 0.05))
+    legs = sd_union(*[sd_segment(cx + side * W * 0.25, cy + H * 0.05 + k * H * 0.07,
+                                 cx + side * W * 0.46, cy + H * 0.14 + k * H * 0.1, W * 0.035)
+                      for side in (-1, 1) for k in range(3)])
+    stalks = sd_union(sd_segment(W * 0.42, H * 0.45, W * 0.4, H * 0.3, W * 0.025),
+                      sd_segment(W * 0.58, H * 0.45, W * 0.6, H * 0.3, W * 0.025))
+    body = sd_union(shell, sd_subtract(claws, notch), arms, legs, stalks)
+
+    def col(x, y, d):
+        lit = clamp(0.75 - ((x - cx) * 0.3 + (y - H * 0.3)) / (H * 0.8))
+        return mix(mix(color, (90, 20, 10), 0.45), (255, 190, 150), lit)
+    p.shade(body, col)
+    for ex in (0.38, 0.62):
+        p.shade(sd_circle(W * ex, H * 0.5, W * 0.09), (250, 245, 235))
+        p.shade(sd_circle(W * ex, H * 0.51, W * 0.045), (20, 20, 30))
+
+
 def draw_starfish(p, w, h, s, color=(240, 120, 60)):
     cx, cy = w * s / 2.0, h * s * 0.54
     pts = []
@@ -1204,6 +1230,7 @@ ITEMS = {
     # name: (weight, shape, drawer)
     'light/shell': ('light', 'X', lambda p, c, w, h, s: draw_scallop(p, w * 15, h * 15, s)),
     'light/snail': ('light', 'X', lambda p, c, w, h, s: draw_snail(p, w * 15, h * 15, s)),
+    'heavy/crab': ('heavy', 'X', lambda p, c, w, h, s: draw_crab(p, w * 15, h * 15, s)),
     'light/starfish': ('light', 'X', lambda p, c, w, h, s: draw_starfish(p, w * 15, h * 15, s)),
     'light/crate': ('light', 'X', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
     'light/crate_wide': ('light', 'XX', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
