@@ -56,7 +56,7 @@ std::string LeanRound::refusal(const Room &room, const std::vector<int> &parts)
 
 LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     : m_w(room.getW()), m_h(room.getH()), m_settleLimit(room.settleLimit()),
-      m_fixed(), m_cells(), m_units(), m_goalModels(), m_otherUnsatisfied(false), m_otherWrong(false),
+      m_fixed(), m_cells(), m_bottomCells(), m_units(), m_goalModels(), m_aliveModels(), m_leavingModels(), m_otherUnsatisfied(false), m_otherWrong(false),
       m_walls(), m_parentGrid(), m_grid(), m_parentLo(0), m_parentHi(0), m_lo(0), m_hi(0),
       m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_lastAction(0)
 {
@@ -72,6 +72,17 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
             m_cells.push_back(Cell{cell.getX(), cell.getY()});
         }
         fixed.cellsEnd = static_cast<int>(m_cells.size());
+        fixed.bottomBegin = static_cast<int>(m_bottomCells.size());
+        for (const V2 &cell : *cube->getShape()) {
+            bool below = false;
+            for (const V2 &other : *cube->getShape()) {
+                below = below || (other.getX() == cell.getX() && other.getY() == cell.getY() + 1);
+            }
+            if (!below) {
+                m_bottomCells.push_back(Cell{cell.getX(), cell.getY()});
+            }
+        }
+        fixed.bottomEnd = static_cast<int>(m_bottomCells.size());
         fixed.power = cube->getPower();
         fixed.goesOut = cube->getGoal().shouldGoOut();
         fixed.busy = cube->isBusy();
@@ -81,8 +92,8 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
         Model model;
         model.x = cube->getLoc().getX();
         model.y = cube->getLoc().getY();
-        model.weight = cube->getWeight();
-        model.outDir = cube->getOutDir();
+        model.weight = static_cast<int8_t>(cube->getWeight());
+        model.outDir = static_cast<int8_t>(cube->getOutDir());
         model.outCapacity = cube->getOutCapacity();
         model.lookLeft = cube->isLeft();
         model.alive = cube->isAlive();
@@ -90,6 +101,12 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
         model.out = cube->isOut();
         model.outDepth = model.lost && model.out ? -1 : 0;
         m_parent.push_back(model);
+        if (model.alive) {
+            m_aliveModels.push_back(static_cast<int>(p));
+        }
+        if (fixed.goesOut) {
+            m_leavingModels.push_back(static_cast<int>(p));
+        }
         if (fixed.goal.getAlive() != Goal::SATISFY_IGNORE || fixed.goal.getOut() != Goal::SATISFY_IGNORE) {
             m_goalModels.push_back(static_cast<int>(p));
         }
@@ -234,7 +251,7 @@ void LeanRound::moveDirBrute(int model, int dir)
         }
     }
     releaseGathered(base);
-    m_models[model].dir = dir;
+    m_models[model].dir = static_cast<int8_t>(dir);
     mask(model);
 }
 
@@ -492,23 +509,18 @@ int LeanRound::actionOut(int model)
     return m.outDepth;
 }
 
-bool LeanRound::isFixedForFall(uint16_t id) const
-{
-    if (id == WALL || id == BORDER) {
-        return true;
-    }
-    const Model &m = m_models[id - 1];
-    return m_stoned[id - 1] || m.weight > Cube::HEAVY || m.alive || m.lost;
-}
-
 bool LeanRound::restsOnFixed(int model) const
 {
     const Model &m = m_models[model];
     const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const uint16_t other = at(m.x + m_cells[c].dx, m.y + m_cells[c].dy + 1);
-        if (other != EMPTY && other != id && isFixedForFall(other)) {
+    for (int c = f.bottomBegin; c < f.bottomEnd; ++c) {
+        const uint16_t other = at(m.x + m_bottomCells[c].dx, m.y + m_bottomCells[c].dy + 1);
+        // Walls and the border hold anything up.
+        if (other >= WALL) {
+            return true;
+        }
+        if (other != EMPTY && other != id && m_stoned[other - 1]) {
             return true;
         }
     }
@@ -517,13 +529,20 @@ bool LeanRound::restsOnFixed(int model) const
 
 bool LeanRound::computeFall()
 {
-    // Held up: fixed, alive, lost, or resting on something held up; the
-    // set does not depend on the order in which it is found.
+    // Held up: fixed, alive, lost, or resting on something held up. The
+    // set is the least one closed under resting on it, which does not
+    // depend on the order in which it is found.
     const int count = getModelCount();
-    std::fill(m_stoned.begin(), m_stoned.end(), 0);
+    const Model *models = m_models.data();
+    for (int p = 0; p < count; ++p) {
+        m_stoned[p] = models[p].weight > Cube::HEAVY || models[p].alive || models[p].lost;
+    }
     m_pending.clear();
     for (int p = 0; p < count; ++p) {
-        if (isFixedForFall(static_cast<uint16_t>(p + 1)) || restsOnFixed(p)) {
+        if (m_stoned[p]) {
+            continue;
+        }
+        if (restsOnFixed(p)) {
             m_stoned[p] = 1;
         } else {
             m_pending.push_back(p);
@@ -561,7 +580,7 @@ bool LeanRound::beginFall(bool *died)
         }
     }
     // A lost model's cells are all outside the room: no death check finds anything there.
-    for (int p = 0; p < count; ++p) {
+    for (int p : m_aliveModels) {
         if (m_models[p].alive && !m_models[p].lost && checkDead(p)) {
             *died = true;
             return false;
@@ -575,8 +594,9 @@ bool LeanRound::beginFall(bool *died)
         }
     }
     m_lastAction = Rules::ACTION_NO;
+    // Only a model that leaves ever takes a step out of the room.
     bool goingOut = false;
-    for (int p = 0; p < count; ++p) {
+    for (int p : m_leavingModels) {
         if (!m_models[p].lost && actionOut(p) > 0) {
             goingOut = true;
         }

@@ -32,20 +32,24 @@ class Room;
 
 class LeanRound {
     public:
-        /** What of a changing model a round can change. */
+        /**
+         * What of a changing model a round can change; small, since every
+         * child starts from a copy of the parent's models.
+         */
         struct Model {
                 int x = 0;
                 int y = 0;
-                /** A Cube::eWeight, a Dir::eDir; the output's capacity as in Cube. */
-                int weight = 0;
-                int outDir = 0;
+                /** The output's capacity as in Cube. */
                 int outCapacity = 0;
+                /** A Cube::eWeight, a Dir::eDir. */
+                int8_t weight = 0;
+                int8_t outDir = 0;
                 bool lookLeft = true;
                 bool alive = false;
                 bool lost = false;
                 bool out = false;
-                /** Round flags: the pending move, a turn to make, the steps taken out of the room. */
-                int dir = 0;
+                /** Round flags: the pending move (a Dir::eDir), a turn to make, the steps taken out of the room. */
+                int8_t dir = 0;
                 bool readyToTurn = false;
                 int outDepth = 0;
         };
@@ -66,6 +70,9 @@ class LeanRound {
                 /** Offsets of its cells into m_cells. */
                 int cellsBegin;
                 int cellsEnd;
+                /** Offsets into m_bottomCells: the cells with no cell of its own below them. */
+                int bottomBegin;
+                int bottomEnd;
                 int power;
                 bool goesOut;
                 bool busy;
@@ -94,8 +101,12 @@ class LeanRound {
         int m_settleLimit;
         std::vector<Fixed> m_fixed;
         std::vector<Cell> m_cells;
+        std::vector<Cell> m_bottomCells;
         std::vector<UnitSyms> m_units;
         std::vector<int> m_goalModels;
+        /** The parts alive at the start (no part comes to life), and those that leave the room by themselves. */
+        std::vector<int> m_aliveModels;
+        std::vector<int> m_leavingModels;
         /** Some model that is no part has a goal it does not meet, or can no longer meet (it cannot change). */
         bool m_otherUnsatisfied;
         bool m_otherWrong;
@@ -148,7 +159,6 @@ class LeanRound {
         int actionOut(int model);
         int borderDir(int model);
         bool isFullyOut(int model) const;
-        bool isFixedForFall(uint16_t id) const;
         bool restsOnFixed(int model) const;
         bool computeFall();
         /** Room::beginFall; false with *died set when a fish died. */
@@ -174,6 +184,15 @@ class LeanRound {
         Outcome play(char symbol);
         /** The model after the last play. */
         const Model &model(int part) const { return m_models[part]; }
+        /** After the last play, the model is as in the parent in all that a key holds of it. */
+        bool keepsParent(int part) const
+        {
+            const Model &m = m_models[part];
+            const Model &p = m_parent[part];
+            return m.x == p.x && m.y == p.y && m.outCapacity == p.outCapacity && m.weight == p.weight
+                && m.outDir == p.outDir && m.lookLeft == p.lookLeft && m.alive == p.alive && m.lost == p.lost
+                && m.out == p.out;
+        }
         /** Solver::judge of the settled state: a goal that can no longer be met, or all met. */
         Judgement judge() const;
 };
