@@ -57,7 +57,8 @@ std::string LeanRound::refusal(const Room &room, const std::vector<int> &parts)
 LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     : m_w(room.getW()), m_h(room.getH()), m_settleLimit(room.settleLimit()),
       m_fixed(), m_cells(), m_bottomCells(), m_units(), m_goalModels(), m_aliveModels(), m_leavingModels(), m_otherUnsatisfied(false), m_otherWrong(false),
-      m_walls(), m_parentGrid(), m_grid(), m_parentLo(0), m_parentHi(0), m_lo(0), m_hi(0),
+      m_walls(), m_parentGrid(), m_grid(), m_written(), m_parentCells(), m_placed(), m_placedValid(false),
+      m_placedClean(false),
       m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_lastAction(0)
 {
     std::vector<int> partOf(room.getModelCount(), -1);
@@ -138,48 +139,43 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     }
     m_parentGrid = m_walls;
     m_grid = m_walls;
-    m_parentLo = m_walls.size();
-    m_lo = m_walls.size();
     m_models = m_parent;
     m_stoned.assign(parts.size(), 0);
 }
 
-void LeanRound::write(size_t cell, uint16_t id)
+template <typename Visit>
+void LeanRound::forCells(int part, const Model &m, Visit visit) const
 {
-    m_grid[cell] = id;
-    m_lo = std::min(m_lo, cell);
-    m_hi = std::max(m_hi, cell + 1);
+    const Fixed &f = m_fixed[part];
+    const Cell *cells = m_cells.data();
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const int x = m.x + cells[c].dx;
+        const int y = m.y + cells[c].dy;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
+            visit(static_cast<size_t>(y) * static_cast<size_t>(m_w) + static_cast<size_t>(x));
+        }
+    }
 }
 
 void LeanRound::mask(int model)
 {
-    const Model &m = m_models[model];
-    const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const int x = m.x + m_cells[c].dx;
-        const int y = m.y + m_cells[c].dy;
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
-            write(static_cast<size_t>(y) * m_w + x, id);
+    // A cell that holds the id already needs no write.
+    forCells(model, m_models[model], [this, id](size_t cell) {
+        if (m_grid[cell] != id) {
+            write(cell, id);
         }
-    }
+    });
 }
 
 void LeanRound::unmask(int model)
 {
-    const Model &m = m_models[model];
-    const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const int x = m.x + m_cells[c].dx;
-        const int y = m.y + m_cells[c].dy;
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
-            const size_t cell = static_cast<size_t>(y) * m_w + x;
-            if (m_grid[cell] == id) {
-                write(cell, EMPTY);
-            }
+    forCells(model, m_models[model], [this, id](size_t cell) {
+        if (m_grid[cell] == id) {
+            write(cell, EMPTY);
         }
-    }
+    });
 }
 
 size_t LeanRound::gather(int model, int dir)
@@ -201,10 +197,25 @@ size_t LeanRound::gather(int model, int dir)
     return base;
 }
 
+bool LeanRound::gatherAway(int model, int dir, size_t *base)
+{
+    // What gather finds does not depend on whether the model is masked; the
+    // queries unmask it only so that the models they ask in turn do not see it.
+    *base = gather(model, dir);
+    if (m_found.size() == *base) {
+        mask(model);
+        return false;
+    }
+    unmask(model);
+    return true;
+}
+
 bool LeanRound::canMoveOthers(int model, int dir, int power)
 {
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        return true;
+    }
     const size_t end = m_found.size();
     bool result = true;
     for (size_t i = base; i < end && result; ++i) {
@@ -237,8 +248,11 @@ bool LeanRound::canMoveBy(int model, int dir, int power)
 
 void LeanRound::moveDirBrute(int model, int dir)
 {
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        m_models[model].dir = static_cast<int8_t>(dir);
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -277,8 +291,10 @@ void LeanRound::touch(int model, int dir)
     if (m_models[model].weight > Cube::HEAVY) {
         return;
     }
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -352,8 +368,10 @@ bool LeanRound::isOnCond(int model, Cond cond, int weight)
     if (wrongNow) {
         return false;
     }
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_DOWN);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_DOWN, &base)) {
+        return false;
+    }
     const size_t end = m_found.size();
     bool result = false;
     for (size_t i = base; i < end && !result; ++i) {
@@ -368,8 +386,10 @@ bool LeanRound::isOnCond(int model, Cond cond, int weight)
 
 void LeanRound::collectFalling(int model)
 {
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_UP);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_UP, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -392,8 +412,10 @@ void LeanRound::collectFalling(int model)
 
 void LeanRound::collectHeavier(int model, int power)
 {
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_UP);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_UP, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -665,49 +687,97 @@ bool LeanRound::makeMove(char symbol)
     return false;
 }
 
-void LeanRound::placeParent()
+bool LeanRound::placeMoved()
 {
-    // Back to the walls alone, then the parent's models in index order, as
-    // a room at rest marks them.
-    const size_t lo = std::min(m_lo, m_parentLo);
-    const size_t hi = std::max(m_hi, m_parentHi);
-    if (lo < hi) {
-        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(lo), m_walls.begin() + static_cast<std::ptrdiff_t>(hi),
-            m_grid.begin() + static_cast<std::ptrdiff_t>(lo));
-    }
-    if (m_parentLo < m_parentHi) {
-        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentLo),
-            m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentHi),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_parentLo));
-    }
-    m_lo = m_grid.size();
-    m_hi = 0;
-    m_models = m_parent;
     const int count = getModelCount();
+    // Out with every model that moved, then in again where it is now; a
+    // cell another model holds means an overlap, which only placeAll lays
+    // out as the room does.
     for (int p = 0; p < count; ++p) {
-        if (!m_models[p].lost) {
-            mask(p);
+        const Model &was = m_placed[p];
+        const Model &now = m_parent[p];
+        if (was.x == now.x && was.y == now.y && was.lost == now.lost) {
+            continue;
+        }
+        if (!was.lost) {
+            const uint16_t id = static_cast<uint16_t>(p + 1);
+            forCells(p, was, [this, id](size_t cell) {
+                if (m_parentGrid[cell] == id) {
+                    m_parentGrid[cell] = m_walls[cell];
+                    m_grid[cell] = m_walls[cell];
+                }
+            });
         }
     }
-    m_parentLo = m_lo;
-    m_parentHi = m_hi;
-    if (m_lo < m_hi) {
-        std::copy(m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo), m_grid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    for (int p = 0; p < count; ++p) {
+        const Model &was = m_placed[p];
+        const Model &now = m_parent[p];
+        if ((was.x == now.x && was.y == now.y && was.lost == now.lost) || now.lost) {
+            continue;
+        }
+        const uint16_t id = static_cast<uint16_t>(p + 1);
+        bool clean = true;
+        forCells(p, now, [this, id, &clean](size_t cell) {
+            const uint16_t held = m_parentGrid[cell];
+            clean = clean && (held == EMPTY || held == WALL);
+            m_parentGrid[cell] = id;
+            m_grid[cell] = id;
+            m_parentCells.push_back(cell);
+        });
+        if (!clean) {
+            return false;
+        }
     }
-    m_lo = m_grid.size();
-    m_hi = 0;
+    return true;
+}
+
+void LeanRound::placeAll()
+{
+    for (size_t cell : m_parentCells) {
+        m_parentGrid[cell] = m_walls[cell];
+        m_grid[cell] = m_walls[cell];
+    }
+    m_parentCells.clear();
+    // The models in index order, as a room at rest marks them.
+    m_placedClean = true;
+    const int count = getModelCount();
+    for (int p = 0; p < count; ++p) {
+        if (m_parent[p].lost) {
+            continue;
+        }
+        const uint16_t id = static_cast<uint16_t>(p + 1);
+        forCells(p, m_parent[p], [this, id](size_t cell) {
+            const uint16_t held = m_parentGrid[cell];
+            m_placedClean = m_placedClean && (held == EMPTY || held == WALL);
+            m_parentGrid[cell] = id;
+            m_grid[cell] = id;
+            m_parentCells.push_back(cell);
+        });
+    }
+}
+
+void LeanRound::placeParent()
+{
+    for (size_t cell : m_written) {
+        m_grid[cell] = m_parentGrid[cell];
+    }
+    m_written.clear();
+    // Consecutive parents are mostly siblings: only the models that moved
+    // are laid out again, while the list of cells to clear stays short.
+    const bool listShort = m_parentCells.size() <= 4 * m_cells.size() + 64;
+    if (!m_placedValid || !m_placedClean || !listShort || !placeMoved()) {
+        placeAll();
+    }
+    m_placed = m_parent;
+    m_placedValid = true;
 }
 
 LeanRound::Outcome LeanRound::play(char symbol)
 {
-    if (m_lo < m_hi) {
-        std::copy(m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-            m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    for (size_t cell : m_written) {
+        m_grid[cell] = m_parentGrid[cell];
     }
-    m_lo = m_grid.size();
-    m_hi = 0;
+    m_written.clear();
     std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
     m_lastAction = Rules::ACTION_NO;
     if (!makeMove(symbol)) {

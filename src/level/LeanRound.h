@@ -19,8 +19,9 @@
 // order; every other model of the room is fixed for good and all of them
 // are one "wall" in the grid: none of the rules tells fixed models apart.
 // The grid keeps three layers: the walls alone, the parent state and the
-// state being played, each put back from the one before over the range of
-// cells that was written, so that a child costs what its round touched.
+// state being played, each put back from the one before over the cells
+// that were written, so that a child costs what its round touched; the
+// parent's layer changes only where the parent differs from the one before.
 
 #include "level/Goal.h"
 
@@ -114,11 +115,18 @@ class LeanRound {
         std::vector<uint16_t> m_walls;
         std::vector<uint16_t> m_parentGrid;
         std::vector<uint16_t> m_grid;
-        /** The range of cells written since the layer was put back, [lo, hi); lo > hi for none. */
-        size_t m_parentLo;
-        size_t m_parentHi;
-        size_t m_lo;
-        size_t m_hi;
+        /** The cells of m_grid changed since it was last the parent's (a cell may be listed twice). */
+        std::vector<size_t> m_written;
+        /** The cells of m_parentGrid that may differ from the walls, as m_written. */
+        std::vector<size_t> m_parentCells;
+        /**
+         * The models as m_parentGrid holds them. Clean: no two of them share
+         * a cell, so the layer does not depend on the order of their masks
+         * and a model that moved can be taken out and put back alone.
+         */
+        std::vector<Model> m_placed;
+        bool m_placedValid;
+        bool m_placedClean;
 
         std::vector<Model> m_parent;
         std::vector<Model> m_models;
@@ -137,12 +145,27 @@ class LeanRound {
                 ? m_grid[static_cast<size_t>(y) * m_w + x]
                 : BORDER;
         }
-        void write(size_t cell, uint16_t id);
+        void write(size_t cell, uint16_t id)
+        {
+            m_grid[cell] = id;
+            m_written.push_back(cell);
+        }
+        /** Calls visit(cell) for every cell of the part at m that lies in the room. */
+        template <typename Visit>
+        void forCells(int part, const Model &m, Visit visit) const;
+        /** Puts the parent into m_parentGrid model by model, or all anew; false when they overlap. */
+        bool placeMoved();
+        void placeAll();
         void mask(int model);
         void unmask(int model);
         /** Pushes the distinct other models in the cells model would cover one step in dir; returns where they start. */
         size_t gather(int model, int dir);
         void releaseGathered(size_t base) { m_found.resize(base); }
+        /**
+         * gather for a query that unmasks the model around it: false, with
+         * the model masked as the query would leave it, when nothing is there.
+         */
+        bool gatherAway(int model, int dir, size_t *base);
 
         bool canMoveOthers(int model, int dir, int power);
         bool canMoveBy(int model, int dir, int power);

@@ -416,6 +416,10 @@ void Solver::decodeLean(Worker &worker, const uint8_t *key) const
     for (size_t p = 0; p < m_parts.size(); ++p) {
         const KeyPart &part = m_parts[p];
         const uint64_t field = readField(key, part.offset, part.bits);
+        // The states expanded one after another differ in a few models only.
+        if (worker.leanParentSet && field == parent[p]) {
+            continue;
+        }
         parent[p] = field;
         const ModelView view = viewOfField(part, field);
         LeanRound::Model &model = lean.parent(static_cast<int>(p));
@@ -434,6 +438,7 @@ void Solver::decodeLean(Worker &worker, const uint8_t *key) const
         model.readyToTurn = false;
         model.outDepth = model.lost && model.out ? -1 : 0;
     }
+    worker.leanParentSet = true;
 }
 
 uint64_t Solver::hashKey(const uint8_t *key) const
