@@ -59,7 +59,9 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
       m_fixed(), m_cells(), m_bottomCells(), m_units(), m_goalModels(), m_aliveModels(), m_leavingModels(), m_otherUnsatisfied(false), m_otherWrong(false),
       m_walls(), m_parentGrid(), m_grid(), m_written(), m_parentCells(), m_placed(), m_placedValid(false),
       m_placedClean(false),
-      m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_lastAction(0)
+      m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_parentStable(false),
+      m_affected(), m_isAffected(), m_allModels(), m_moving(), m_turning(), m_changed(), m_isChanged(),
+      m_lastAction(0)
 {
     std::vector<int> partOf(room.getModelCount(), -1);
     for (size_t p = 0; p < parts.size(); ++p) {
@@ -84,6 +86,13 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
             }
         }
         fixed.bottomEnd = static_cast<int>(m_bottomCells.size());
+        fixed.minDx = fixed.maxDx = fixed.minDy = fixed.maxDy = 0;
+        for (int c = fixed.cellsBegin; c < fixed.cellsEnd; ++c) {
+            fixed.minDx = std::min(fixed.minDx, m_cells[c].dx);
+            fixed.maxDx = std::max(fixed.maxDx, m_cells[c].dx);
+            fixed.minDy = std::min(fixed.minDy, m_cells[c].dy);
+            fixed.maxDy = std::max(fixed.maxDy, m_cells[c].dy);
+        }
         fixed.power = cube->getPower();
         fixed.goesOut = cube->getGoal().shouldGoOut();
         fixed.busy = cube->isBusy();
@@ -141,6 +150,11 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     m_grid = m_walls;
     m_models = m_parent;
     m_stoned.assign(parts.size(), 0);
+    m_isAffected.assign(parts.size(), 0);
+    m_isChanged.assign(parts.size(), 0);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        m_allModels.push_back(static_cast<int>(p));
+    }
 }
 
 template <typename Visit>
@@ -250,7 +264,7 @@ void LeanRound::moveDirBrute(int model, int dir)
 {
     size_t base;
     if (!gatherAway(model, dir, &base)) {
-        m_models[model].dir = static_cast<int8_t>(dir);
+        setDir(model, dir);
         return;
     }
     const size_t end = m_found.size();
@@ -265,7 +279,7 @@ void LeanRound::moveDirBrute(int model, int dir)
         }
     }
     releaseGathered(base);
-    m_models[model].dir = static_cast<int8_t>(dir);
+    setDir(model, dir);
     mask(model);
 }
 
@@ -321,6 +335,7 @@ bool LeanRound::moveDir(int model, int dir)
 
 void LeanRound::decOutCapacity(int model)
 {
+    changed(model);
     Model &m = m_models[model];
     if (m.outCapacity <= 0) {
         return;
@@ -335,6 +350,7 @@ void LeanRound::decOutCapacity(int model)
 
 void LeanRound::goOut(int model)
 {
+    changed(model);
     Model &m = m_models[model];
     m.out = true;
     m.lost = true;
@@ -524,6 +540,7 @@ int LeanRound::actionOut(int model)
     }
     // Nothing can push a model on its way out.
     m.weight = Cube::FIXED;
+    changed(model);
     moveDirBrute(model, dir);
     if (m.outDepth < Rules::MAX_COORD) {
         ++m.outDepth;
@@ -549,24 +566,17 @@ bool LeanRound::restsOnFixed(int model) const
     return false;
 }
 
-bool LeanRound::computeFall()
+bool LeanRound::computeFallOf(const std::vector<int> &models)
 {
     // Held up: fixed, alive, lost, or resting on something held up. The
     // set is the least one closed under resting on it, which does not
-    // depend on the order in which it is found.
-    const int count = getModelCount();
-    const Model *models = m_models.data();
-    for (int p = 0; p < count; ++p) {
-        m_stoned[p] = models[p].weight > Cube::HEAVY || models[p].alive || models[p].lost;
-    }
+    // depend on the order in which it is found. The models not asked
+    // about are held up.
+    const Model *m = m_models.data();
     m_pending.clear();
-    for (int p = 0; p < count; ++p) {
-        if (m_stoned[p]) {
-            continue;
-        }
-        if (restsOnFixed(p)) {
-            m_stoned[p] = 1;
-        } else {
+    for (int p : models) {
+        m_stoned[p] = m[p].weight > Cube::HEAVY || m[p].alive || m[p].lost;
+        if (!m_stoned[p]) {
             m_pending.push_back(p);
         }
     }
@@ -583,43 +593,95 @@ bool LeanRound::computeFall()
     bool falling = false;
     for (int p : m_pending) {
         if (!m_stoned[p]) {
-            m_models[p].dir = Dir::DIR_DOWN;
+            setDir(p, Dir::DIR_DOWN);
             falling = true;
         }
     }
     return falling;
 }
 
+bool LeanRound::computeFall()
+{
+    if (!m_parentStable || !m_placedClean) {
+        const bool falling = computeFallOf(m_allModels);
+        // Between calls every model counts as held up.
+        std::fill(m_stoned.begin(), m_stoned.end(), 1);
+        return falling;
+    }
+    // Every model of the parent is held up. One that no longer is rests,
+    // maybe through others, on a cell the round changed, or changed itself:
+    // those models and all that rest on them are asked about, and no other.
+    const Model *now = m_models.data();
+    for (int p : m_changed) {
+        affect(static_cast<uint16_t>(p + 1));
+    }
+    const size_t w = static_cast<size_t>(m_w);
+    for (size_t cell : m_written) {
+        if (m_grid[cell] == m_parentGrid[cell]) {
+            continue;
+        }
+        affect(m_grid[cell]);
+        affect(m_parentGrid[cell]);
+        if (cell >= w) {
+            affect(m_grid[cell - w]);
+        }
+    }
+    for (size_t i = 0; i < m_affected.size(); ++i) {
+        const int p = m_affected[i];
+        forCells(p, now[p], [this, w](size_t cell) {
+            if (cell >= w) {
+                affect(m_grid[cell - w]);
+            }
+        });
+    }
+    for (int p : m_affected) {
+        m_stoned[p] = 0;
+    }
+    const bool falling = computeFallOf(m_affected);
+    for (int p : m_affected) {
+        m_isAffected[p] = 0;
+        m_stoned[p] = 1;
+    }
+    m_affected.clear();
+    return falling;
+}
+
 bool LeanRound::beginFall(bool *died)
 {
-    const int count = getModelCount();
-    for (int p = 0; p < count; ++p) {
-        Model &m = m_models[p];
-        if (m.dir != Dir::DIR_NO) {
-            m.x += DX[m.dir];
-            m.y += DY[m.dir];
-            mask(p);
-        }
+    // In index order, as the room masks them.
+    std::sort(m_moving.begin(), m_moving.end());
+    Model *models = m_models.data();
+    for (int p : m_moving) {
+        Model &m = models[p];
+        m.x += DX[m.dir];
+        m.y += DY[m.dir];
+        changed(p);
+        mask(p);
     }
     // A lost model's cells are all outside the room: no death check finds anything there.
     for (int p : m_aliveModels) {
-        if (m_models[p].alive && !m_models[p].lost && checkDead(p)) {
+        if (models[p].alive && !models[p].lost && checkDead(p)) {
             *died = true;
             return false;
         }
     }
-    for (Model &m : m_models) {
-        m.dir = Dir::DIR_NO;
-        if (m.readyToTurn) {
-            m.readyToTurn = false;
-            m.lookLeft = !m.lookLeft;
+    for (int p : m_moving) {
+        models[p].dir = Dir::DIR_NO;
+    }
+    m_moving.clear();
+    for (int p : m_turning) {
+        // A symbol turns one fish once.
+        if (models[p].readyToTurn) {
+            models[p].readyToTurn = false;
+            models[p].lookLeft = !models[p].lookLeft;
         }
     }
+    m_turning.clear();
     m_lastAction = Rules::ACTION_NO;
     // Only a model that leaves ever takes a step out of the room.
     bool goingOut = false;
     for (int p : m_leavingModels) {
-        if (!m_models[p].lost && actionOut(p) > 0) {
+        if (!models[p].lost && actionOut(p) > 0) {
             goingOut = true;
         }
     }
@@ -633,11 +695,8 @@ bool LeanRound::beginFall(bool *died)
 
 void LeanRound::freeOldPos()
 {
-    const int count = getModelCount();
-    for (int p = 0; p < count; ++p) {
-        if (m_models[p].dir != Dir::DIR_NO) {
-            unmask(p);
-        }
+    for (int p : m_moving) {
+        unmask(p);
     }
 }
 
@@ -654,6 +713,7 @@ bool LeanRound::driveOrder(const UnitSyms &unit, char symbol)
     if (symbol == unit.left) {
         if (!m.lookLeft) {
             m.readyToTurn = true;
+            m_turning.push_back(unit.model);
             return true;
         }
         return moveDir(unit.model, Dir::DIR_LEFT);
@@ -661,6 +721,7 @@ bool LeanRound::driveOrder(const UnitSyms &unit, char symbol)
     if (symbol == unit.right) {
         if (m.lookLeft) {
             m.readyToTurn = true;
+            m_turning.push_back(unit.model);
             return true;
         }
         return moveDir(unit.model, Dir::DIR_RIGHT);
@@ -770,6 +831,19 @@ void LeanRound::placeParent()
     }
     m_placed = m_parent;
     m_placedValid = true;
+    // Whether computeFall may look only where a round changed something.
+    m_parentStable = true;
+    for (int p = 0; p < getModelCount(); ++p) {
+        const Model &m = m_parent[p];
+        const Fixed &f = m_fixed[p];
+        m_parentStable = m_parentStable
+            && (m.lost
+                || (m.x + f.minDx >= 0 && m.x + f.maxDx < m_w && m.y + f.minDy >= 0 && m.y + f.maxDy < m_h));
+    }
+    std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
+    std::fill(m_stoned.begin(), m_stoned.end(), 1);
+    m_parentStable = m_parentStable && !computeFallOf(m_allModels);
+    std::fill(m_stoned.begin(), m_stoned.end(), 1);
 }
 
 LeanRound::Outcome LeanRound::play(char symbol)
@@ -779,6 +853,12 @@ LeanRound::Outcome LeanRound::play(char symbol)
     }
     m_written.clear();
     std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
+    m_moving.clear();
+    m_turning.clear();
+    for (int p : m_changed) {
+        m_isChanged[p] = 0;
+    }
+    m_changed.clear();
     m_lastAction = Rules::ACTION_NO;
     if (!makeMove(symbol)) {
         return NOT_PERFORMED;

@@ -74,6 +74,11 @@ class LeanRound {
                 /** Offsets into m_bottomCells: the cells with no cell of its own below them. */
                 int bottomBegin;
                 int bottomEnd;
+                /** The box of its cells, relative to its place. */
+                int minDx;
+                int maxDx;
+                int minDy;
+                int maxDy;
                 int power;
                 bool goesOut;
                 bool busy;
@@ -135,6 +140,23 @@ class LeanRound {
         std::vector<int> m_collected;
         std::vector<char> m_stoned;
         std::vector<int> m_pending;
+        /**
+         * Nothing of the parent falls, and every model of it lies inside the
+         * room: a model can then only start to fall where the round changed
+         * something below it (computeFall).
+         */
+        bool m_parentStable;
+        /** The models a fall must be looked for in, and a flag for each model. */
+        std::vector<int> m_affected;
+        std::vector<char> m_isAffected;
+        /** Every part, in index order. */
+        std::vector<int> m_allModels;
+        /** The models with a pending move, the fish about to turn, in the round being played. */
+        std::vector<int> m_moving;
+        std::vector<int> m_turning;
+        /** The models whose place, weight or life differ from the parent's, and a flag for each. */
+        std::vector<int> m_changed;
+        std::vector<char> m_isChanged;
         /** The last action of the room: 0 none, 1 a fall, 2 a move (Rules::eAction). */
         int m_lastAction;
 
@@ -183,7 +205,30 @@ class LeanRound {
         int borderDir(int model);
         bool isFullyOut(int model) const;
         bool restsOnFixed(int model) const;
+        /** Marks the models that start to fall; true if any does. */
         bool computeFall();
+        bool computeFallOf(const std::vector<int> &models);
+        void setDir(int model, int dir)
+        {
+            if (m_models[model].dir == 0) {
+                m_moving.push_back(model);
+            }
+            m_models[model].dir = static_cast<int8_t>(dir);
+        }
+        void changed(int model)
+        {
+            if (!m_isChanged[model]) {
+                m_isChanged[model] = 1;
+                m_changed.push_back(model);
+            }
+        }
+        void affect(uint16_t id)
+        {
+            if (id != EMPTY && id < WALL && !m_isAffected[id - 1]) {
+                m_isAffected[id - 1] = 1;
+                m_affected.push_back(id - 1);
+            }
+        }
         /** Room::beginFall; false with *died set when a fish died. */
         bool beginFall(bool *died);
         void freeOldPos();
