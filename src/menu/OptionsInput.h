@@ -12,10 +12,10 @@ class OptionsInput : public StateInput {
     private:
         MenuOptions *m_menu;
     protected:
-        virtual void enableMenu() { quitState(); }
+        void enableMenu() override { quitState(); }
     public:
         explicit OptionsInput(MenuOptions *menu);
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif
