@@ -149,7 +149,7 @@ const std::vector<SDL_Rect> &Stretcher::present(SDL_Surface *source, SDL_Surface
         m_whole = true;
     }
     if (m_whole) {
-        SDL_FillRect(display, NULL, 0);
+        SDL_FillRect(display, nullptr, 0);
     }
     {
         Locked lockSource(source);
