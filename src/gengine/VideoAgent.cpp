@@ -188,9 +188,10 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen, bool re
     }
     m_screen = screen;
 
+    // The next frame paints the whole display, bars and picture: a black
+    // frame shown now would cost a conversion of the whole window to the
+    // X server's depth, and only delay the first picture.
     SDL_FillRect(m_screen, NULL, 0);
-    SDL_FillRect(m_display, NULL, 0);
-    SDL_Flip(m_display);
     m_stretcher.invalidate();
     DisplayScale::update(width, height, m_picture);
     const Uint16 centreX = static_cast<Uint16>(m_picture.x + m_picture.w / 2);
