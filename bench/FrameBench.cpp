@@ -62,7 +62,7 @@ class Model : public Drawable {
     public:
         Model(int kind, int x, int y, SDL_Surface *surface)
             : m_surface(surface), m_effect(effectFor(kind)), m_x(x), m_y(y), m_kind(kind) {}
-        virtual ~Model() { SDL_FreeSurface(m_surface); }
+        ~Model() override { SDL_FreeSurface(m_surface); }
         static ViewEffect *effectFor(int kind)
         {
             switch (kind) {
@@ -73,7 +73,7 @@ class Model : public Drawable {
                 default: return new EffectNone();
             }
         }
-        virtual void drawOn(SDL_Surface *screen)
+        void drawOn(SDL_Surface *screen) override
         {
             if (m_effect->isDisintegrated()) {
                 // Keep the vanishing model vanishing, frame after frame.
@@ -96,7 +96,7 @@ class Background : public Drawable {
         {
             m_picture.setWaves(3.0f, 40.0f, 0.2f);
         }
-        virtual void drawOn(SDL_Surface *screen) { m_picture.drawAtCycle(screen, ++m_cycle); }
+        void drawOn(SDL_Surface *screen) override { m_picture.drawAtCycle(screen, ++m_cycle); }
 };
 
 /** Subtitle lines are rendered once when they appear and blitted each frame. */
@@ -110,13 +110,13 @@ class Subtitles : public Drawable {
             m_lines.push_back(font.renderTextOutlined("Look, the steel pipe is in the way again.", yellow));
             m_lines.push_back(font.renderTextOutlined("Then you push it, I am far too small.", yellow));
         }
-        virtual ~Subtitles()
+        ~Subtitles() override
         {
             for (SDL_Surface *line : m_lines) {
                 SDL_FreeSurface(line);
             }
         }
-        virtual void drawOn(SDL_Surface *screen)
+        void drawOn(SDL_Surface *screen) override
         {
             int y = screen->h - 2 * 24 - 10;
             for (SDL_Surface *line : m_lines) {

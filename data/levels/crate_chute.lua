@@ -53,19 +53,22 @@ lib.addDialogs{
      de = "Und schon wieder der Krug, direkt am ersten Schacht.",
      sound = {en = "sound/speech/crate_chute/small_jar__en.ogg", cs = "sound/speech/crate_chute/small_jar__cs.ogg"}},
     {name = "small_pocket", font = "small",
-     en = "Each crate goes into the pocket just before the way down.",
-     cs = "Každá bedna patří do důlku těsně před cestou dolů.",
-     de = "Jede Kiste gehört in die Mulde kurz vor dem Weg nach unten.",
+     en = "A crate down a shaft, and the shaft is gone.",
+     cs = "Bedna v šachtě a šachta je pryč.",
+     de = "Eine Kiste im Schacht, und der Schacht ist zu.",
      sound = {en = "sound/speech/crate_chute/small_pocket__en.ogg", cs = "sound/speech/crate_chute/small_pocket__cs.ogg"}},
     {name = "small_out", font = "small",
-     en = "At the bottom the way out is on the left.",
-     cs = "Dole je východ vlevo.",
-     de = "Unten ist der Ausgang links.",
+     en = "There it goes. I hope that was the right hole.",
+     cs = "A padá. Snad to byla správná díra.",
+     de = "Da fällt sie. Hoffentlich war das das richtige Loch.",
      sound = {en = "sound/speech/crate_chute/small_out__en.ogg", cs = "sound/speech/crate_chute/small_out__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall with lines of this room; a death and the
+-- rest get the shared answers.
+lib.react{
+    fall = {"small", "small_out"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -73,6 +76,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("small"), "small_chute"},
         {lib.model("small"), "small_jar"},
         {lib.model("small"), "small_pocket"},
-        {lib.model("small"), "small_out"},
     }
 end)

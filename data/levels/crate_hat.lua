@@ -37,36 +37,41 @@ sound_playMusic("music/level_pearl.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "small_hat", font = "small",
-     en = "A pearl with a crate on top. The crate will never fit through the hole in the roof.",
-     cs = "Perla a na ní bedna. Bedna otvorem ve stropě nikdy neprojde.",
-     de = "Eine Perle mit einer Kiste obendrauf. Die Kiste passt nie durch das Loch in der Decke.",
+     en = "A crate on my pearl. It will not fit through the roof.",
+     cs = "Bedna na mé perle. Stropem neprojde.",
+     de = "Eine Kiste auf meiner Perle. Die passt nicht durchs Dach.",
      sound = {en = "sound/speech/crate_hat/small_hat__en.ogg", cs = "sound/speech/crate_hat/small_hat__cs.ogg"}},
     {name = "big_hold", font = "big",
-     en = "Lift the tower up to my corridor and hold still. I push the crate off the top.",
-     cs = "Zvedni tu věž k mé chodbě a drž. Bednu shora odstrčím.",
-     de = "Heb den Turm bis zu meinem Gang und halt still. Ich schiebe die Kiste oben herunter.",
+     en = "Maybe I can help from my corridor.",
+     cs = "Možná pomůžu ze své chodby.",
+     de = "Vielleicht kann ich von meinem Gang aus helfen.",
      sound = {en = "sound/speech/crate_hat/big_hold__en.ogg", cs = "sound/speech/crate_hat/big_hold__cs.ogg"}},
-    {name = "small_only", font = "small",
-     en = "Only the crate! The pearl lies right on my back, and a push there would crush me.",
-     cs = "Jen bednu! Perla mi leží přímo na zádech a strčení by mě rozmáčklo.",
-     de = "Nur die Kiste! Die Perle liegt direkt auf meinem Rücken, ein Stoß dort würde mich zerquetschen.",
-     sound = {en = "sound/speech/crate_hat/small_only__en.ogg", cs = "sound/speech/crate_hat/small_only__cs.ogg"}},
     {name = "big_far", font = "big",
-     en = "And do not lift it too far. Up there nobody reaches the crate, and you cannot swim back down.",
-     cs = "A nezvedej ji moc vysoko. Tam nahoře na bednu nikdo nedosáhne a dolů se nevrátíš.",
-     de = "Und heb ihn nicht zu hoch. Dort oben erreicht niemand die Kiste, und hinunter kannst du nicht.",
+     en = "But do not swim up too far with it.",
+     cs = "Ale nevyplouvej s tím moc vysoko.",
+     de = "Aber schwimm damit nicht zu weit hinauf.",
      sound = {en = "sound/speech/crate_hat/big_far__en.ogg", cs = "sound/speech/crate_hat/big_far__cs.ogg"}},
+    {name = "small_only", font = "small",
+     en = "Something fell. Is my pearl still there?",
+     cs = "Něco spadlo. Je tam ještě moje perla?",
+     de = "Da ist etwas gefallen. Ist meine Perle noch da?",
+     sound = {en = "sound/speech/crate_hat/small_only__en.ogg", cs = "sound/speech/crate_hat/small_only__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall with lines of this room; a death and the
+-- rest get the shared answers.
+lib.react{
+    fall = {"small", "small_only"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
+-- They wait until the level's name has gone from the top of the room,
+-- so that the room is seen whole for a while.
 lib.oncePerVisit("opening", function()
+    lib.planWait(30)
     lib.planDialog{
         {lib.model("small"), "small_hat"},
         {lib.model("big"), "big_hold"},
-        {lib.model("small"), "small_only"},
         {lib.model("big"), "big_far"},
     }
 end)

@@ -36,14 +36,28 @@ lib.addDialogs{
      de = "Wenn der Stahl in den Schacht fällt, ist der Weg für immer zu.",
      sound = {en = "sound/speech/falling_danger/small_shaft__en.ogg", cs = "sound/speech/falling_danger/small_shaft__cs.ogg"}},
     {name = "big_first", font = "big",
-     en = "Then you had better go first. I do not want it on your head.",
-     cs = "Tak radši jdi první. Nechci ti ji shodit na hlavu.",
-     de = "Dann geh lieber zuerst. Ich will ihn dir nicht auf den Kopf werfen.",
+     en = "Then let us think before we swim.",
+     cs = "Tak si to nejdřív promysleme.",
+     de = "Dann lass uns erst nachdenken.",
      sound = {en = "sound/speech/falling_danger/big_first__en.ogg", cs = "sound/speech/falling_danger/big_first__cs.ogg"}},
+    {name = "big_push", font = "big",
+     en = "It slides. Where will it stop?",
+     cs = "Klouže. Kde se zastaví?",
+     de = "Er rutscht. Wo bleibt er stehen?",
+     sound = {en = "sound/speech/falling_danger/big_push__en.ogg", cs = "sound/speech/falling_danger/big_push__cs.ogg"}},
+    {name = "small_down", font = "small",
+     en = "There it goes. I hope I am on the right side.",
+     cs = "A padá. Snad jsem na správné straně.",
+     de = "Da fällt er. Hoffentlich bin ich auf der richtigen Seite.",
+     sound = {en = "sound/speech/falling_danger/small_down__en.ogg", cs = "sound/speech/falling_danger/small_down__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first push of steel and the first fall with lines of
+-- this room; a death and the rest get the shared answers.
+lib.react{
+    steel = {"big", "big_push"},
+    fall = {"small", "small_down"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()

@@ -39,10 +39,24 @@ lib.addDialogs{
      cs = "Ta mušle mi překáží. Možná ji můžu strčit do té díry.",
      de = "Die Muschel ist mir im Weg. Vielleicht kann ich sie in das Loch schieben.",
      sound = {en = "sound/speech/first_steps/small_shell__en.ogg", cs = "sound/speech/first_steps/small_shell__cs.ogg"}},
+    {name = "small_fell", font = "small",
+     en = "It dropped in. Now the way is flat.",
+     cs = "Spadla dovnitř. Teď je cesta rovná.",
+     de = "Sie ist hineingefallen. Jetzt ist der Weg eben.",
+     sound = {en = "sound/speech/first_steps/small_fell__en.ogg", cs = "sound/speech/first_steps/small_fell__cs.ogg"}},
+    {name = "small_out", font = "small",
+     en = "Out! The sea is so big.",
+     cs = "Venku! To moře je tak velké.",
+     de = "Draußen! Das Meer ist so groß.",
+     sound = {en = "sound/speech/first_steps/small_out__en.ogg", cs = "sound/speech/first_steps/small_out__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"small", "small_fell"},
+    last = {"small", "small_out"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()

@@ -48,9 +48,9 @@ lib.addDialogs{
      de = "Wenn sie in den Abfluss rutscht, bleibt einer von uns für immer hier.",
      sound = {en = "sound/speech/full_drain/small_push__en.ogg", cs = "sound/speech/full_drain/small_push__cs.ogg"}},
     {name = "big_pit", font = "big",
-     en = "Then push it the other way, into the pit.",
-     cs = "Tak ji strč na druhou stranu, do jámy.",
-     de = "Dann schieb sie in die andere Richtung, in die Grube.",
+     en = "Then it needs somewhere else to go.",
+     cs = "Tak musí jít jinam.",
+     de = "Dann muss sie woanders hin.",
      sound = {en = "sound/speech/full_drain/big_pit__en.ogg", cs = "sound/speech/full_drain/big_pit__cs.ogg"}},
 }
 

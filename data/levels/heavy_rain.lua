@@ -45,19 +45,22 @@ lib.addDialogs{
      de = "Ich schwimme direkt unter dem linken Loch. Bitte wirf mir nichts in den Weg.",
      sound = {en = "sound/speech/heavy_rain/small_below__en.ogg", cs = "sound/speech/heavy_rain/small_below__cs.ogg"}},
     {name = "big_right", font = "big",
-     en = "Then the steel on the right goes into the right pocket.",
-     cs = "Tak ocel vpravo půjde do pravé kapsy.",
-     de = "Dann kommt der Stahl rechts in die rechte Mulde.",
+     en = "Then each piece needs a safe place.",
+     cs = "Tak každý kus potřebuje bezpečné místo.",
+     de = "Dann braucht jedes Stück einen sicheren Platz.",
      sound = {en = "sound/speech/heavy_rain/big_right__en.ogg", cs = "sound/speech/heavy_rain/big_right__cs.ogg"}},
     {name = "small_left", font = "small",
-     en = "And the one on the left stays where it is.",
-     cs = "A ta vlevo zůstane, kde je.",
-     de = "Und der links bleibt, wo er ist.",
+     en = "Careful where that one lands!",
+     cs = "Opatrně, kam dopadne!",
+     de = "Vorsicht, wo das landet!",
      sound = {en = "sound/speech/heavy_rain/small_left__en.ogg", cs = "sound/speech/heavy_rain/small_left__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first push of steel with lines of this room; a death
+-- and the rest get the shared answers.
+lib.react{
+    steel = {"small", "small_left"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -65,6 +68,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("big"), "big_steel"},
         {lib.model("small"), "small_below"},
         {lib.model("big"), "big_right"},
-        {lib.model("small"), "small_left"},
     }
 end)

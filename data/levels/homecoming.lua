@@ -38,6 +38,16 @@ lib.addDialogs{
      cs = "Nahoře vidím světlo. Jsme doma!",
      de = "Da oben sehe ich Licht. Wir sind zu Hause!",
      sound = {en = "sound/speech/homecoming/small_light__en.ogg", cs = "sound/speech/homecoming/small_light__cs.ogg"}},
+    {name = "big_long", font = "big",
+     en = "What a long way from the first pit.",
+     cs = "Jak dlouhá cesta od první jámy.",
+     de = "Was für ein weiter Weg seit der ersten Grube.",
+     sound = {en = "sound/speech/homecoming/big_long__en.ogg", cs = "sound/speech/homecoming/big_long__cs.ogg"}},
+    {name = "small_miss", font = "small",
+     en = "I will miss the snail.",
+     cs = "Bude mi chybět šnek.",
+     de = "Die Schnecke wird mir fehlen.",
+     sound = {en = "sound/speech/homecoming/small_miss__en.ogg", cs = "sound/speech/homecoming/small_miss__cs.ogg"}},
     {name = "big_thanks", font = "big",
      en = "Thank you for playing with us.",
      cs = "Děkujeme, že sis s námi zahrál.",
@@ -45,13 +55,17 @@ lib.addDialogs{
      sound = {en = "sound/speech/homecoming/big_thanks__en.ogg", cs = "sound/speech/homecoming/big_thanks__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the last fish leaving with lines of this room; a death and
+-- the rest get the shared answers.
+lib.react{
+    last = {"big", "big_thanks"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_light"},
-        {lib.model("big"), "big_thanks"},
+        {lib.model("big"), "big_long"},
+        {lib.model("small"), "small_miss"},
     }
 end)

@@ -38,14 +38,28 @@ lib.addDialogs{
      de = "Ein altes Abflussrohr. Es führt hinaus ins offene Meer.",
      sound = {en = "sound/speech/outlet_pipe/small_pipe__en.ogg", cs = "sound/speech/outlet_pipe/small_pipe__cs.ogg"}},
     {name = "big_pit", font = "big",
-     en = "First get out of that pit, or the pipe lands on you.",
-     cs = "Nejdřív vylez z té jámy, jinak ta trubka spadne na tebe.",
-     de = "Komm erst aus der Grube, sonst fällt das Rohr auf dich.",
+     en = "Mind the pipe above your pit.",
+     cs = "Pozor na trubku nad tvou jámou.",
+     de = "Pass auf das Rohr über deiner Grube auf.",
      sound = {en = "sound/speech/outlet_pipe/big_pit__en.ogg", cs = "sound/speech/outlet_pipe/big_pit__cs.ogg"}},
+    {name = "big_fall", font = "big",
+     en = "The pipe came down. Are you clear?",
+     cs = "Trubka spadla. Jsi z cesty?",
+     de = "Das Rohr ist gefallen. Bist du aus dem Weg?",
+     sound = {en = "sound/speech/outlet_pipe/big_fall__en.ogg", cs = "sound/speech/outlet_pipe/big_fall__cs.ogg"}},
+    {name = "small_out", font = "small",
+     en = "Through the outlet and away!",
+     cs = "Výpustí ven a pryč!",
+     de = "Durch den Abfluss und fort!",
+     sound = {en = "sound/speech/outlet_pipe/small_out__en.ogg", cs = "sound/speech/outlet_pipe/small_out__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"big", "big_fall"},
+    last = {"small", "small_out"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()

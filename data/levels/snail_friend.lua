@@ -42,10 +42,24 @@ lib.addDialogs{
      cs = "Uhni prosím stranou, ne dolů, jinak spadne na tebe.",
      de = "Geh bitte zur Seite, nicht nach unten, sonst fällt sie auf dich.",
      sound = {en = "sound/speech/snail_friend/small_aside__en.ogg", cs = "sound/speech/snail_friend/small_aside__cs.ogg"}},
+    {name = "small_fall", font = "small",
+     en = "Down it goes, out of my way.",
+     cs = "A padá, pryč z cesty.",
+     de = "Da fällt sie, aus dem Weg.",
+     sound = {en = "sound/speech/snail_friend/small_fall__en.ogg", cs = "sound/speech/snail_friend/small_fall__cs.ogg"}},
+    {name = "small_thanks", font = "small",
+     en = "Thank you, snail! Take care.",
+     cs = "Díky, šneku! Opatruj se.",
+     de = "Danke, Schnecke! Pass auf dich auf.",
+     sound = {en = "sound/speech/snail_friend/small_thanks__en.ogg", cs = "sound/speech/snail_friend/small_thanks__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"small", "small_fall"},
+    last = {"small", "small_thanks"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()

@@ -56,14 +56,17 @@ lib.addDialogs{
      de = "Pass auf das Stück am ersten Schacht auf. Es würde den Weg nach unten versperren.",
      sound = {en = "sound/speech/steel_floors/small_first__en.ogg", cs = "sound/speech/steel_floors/small_first__cs.ogg"}},
     {name = "big_over", font = "big",
-     en = "I will swim over it. The others go into their pockets.",
-     cs = "Přeplavu přes něj. Ostatní půjdou do svých kapes.",
-     de = "Ich schwimme darüber. Die anderen kommen in ihre Mulden.",
+     en = "Heavy! Where does this one go?",
+     cs = "Těžký! Kam s ním?",
+     de = "Schwer! Wohin damit?",
      sound = {en = "sound/speech/steel_floors/big_over__en.ogg", cs = "sound/speech/steel_floors/big_over__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first push of steel with lines of this room; a death
+-- and the rest get the shared answers.
+lib.react{
+    steel = {"big", "big_over"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -71,6 +74,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("small"), "small_crack"},
         {lib.model("big"), "big_floors"},
         {lib.model("small"), "small_first"},
-        {lib.model("big"), "big_over"},
     }
 end)

@@ -63,14 +63,17 @@ lib.addDialogs{
      de = "Stimmt, er schluckt nur zwei, und wir sind zwei.",
      sound = {en = "sound/speech/the_sewer/big_two__en.ogg", cs = "sound/speech/the_sewer/big_two__cs.ogg"}},
     {name = "small_pocket", font = "small",
-     en = "There is a long pocket in the floor. The pipe would fit in nicely.",
-     cs = "V podlaze je dlouhá kapsa. Trubka by tam pěkně zapadla.",
-     de = "Im Boden ist eine lange Mulde. Da passt das Rohr genau hinein.",
+     en = "That weighs a ton. Where will you put it?",
+     cs = "To váží tunu. Kam to dáš?",
+     de = "Das wiegt eine Tonne. Wohin damit?",
      sound = {en = "sound/speech/the_sewer/small_pocket__en.ogg", cs = "sound/speech/the_sewer/small_pocket__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first push of steel with lines of this room; a death
+-- and the rest get the shared answers.
+lib.react{
+    steel = {"small", "small_pocket"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -78,6 +81,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("big"), "big_sewers"},
         {lib.model("small"), "small_pipe"},
         {lib.model("big"), "big_two"},
-        {lib.model("small"), "small_pocket"},
     }
 end)

@@ -34,22 +34,39 @@ sound_playMusic("music/level_fall.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "big_back", font = "big",
-     en = "Something is balancing on my back.",
-     cs = "Něco se mi houpe na zádech.",
-     de = "Auf meinem Rücken schaukelt etwas.",
+     en = "Something wobbles on my back.",
+     cs = "Něco se mi kýve na zádech.",
+     de = "Auf meinem Rücken wackelt etwas.",
      sound = {en = "sound/speech/wobbly_tower/big_back__en.ogg", cs = "sound/speech/wobbly_tower/big_back__cs.ogg"}},
     {name = "small_tower", font = "small",
-     en = "A tower! If you swim away, it falls right into my hole.",
-     cs = "Věž! Když odplaveš, spadne přímo do mé díry.",
-     de = "Ein Turm! Wenn du wegschwimmst, fällt er genau in mein Loch.",
+     en = "A tower! And I am down here.",
+     cs = "Věž! A já jsem tady dole.",
+     de = "Ein Turm! Und ich bin hier unten.",
      sound = {en = "sound/speech/wobbly_tower/small_tower__en.ogg", cs = "sound/speech/wobbly_tower/small_tower__cs.ogg"}},
+    {name = "small_fall", font = "small",
+     en = "Something fell! Is my way still free?",
+     cs = "Něco spadlo! Je moje cesta ještě volná?",
+     de = "Da ist etwas gefallen! Ist mein Weg noch frei?",
+     sound = {en = "sound/speech/wobbly_tower/small_fall__en.ogg", cs = "sound/speech/wobbly_tower/small_fall__cs.ogg"}},
+    {name = "big_last", font = "big",
+     en = "Goodbye, wobbly tower.",
+     cs = "Sbohem, vratká věži.",
+     de = "Leb wohl, wackliger Turm.",
+     sound = {en = "sound/speech/wobbly_tower/big_last__en.ogg", cs = "sound/speech/wobbly_tower/big_last__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"small", "small_fall"},
+    last = {"big", "big_last"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
+-- They wait until the level's name has gone from the top of the room,
+-- so that the room is seen whole for a while.
 lib.oncePerVisit("opening", function()
+    lib.planWait(30)
     lib.planDialog{
         {lib.model("big"), "big_back"},
         {lib.model("small"), "small_tower"},

@@ -40,7 +40,8 @@ branch_addNode("deep_descent", "abyss", "levels/abyss.lua", 186, 374, false)
 
 -- The middle branch: things that must leave the room.
 branch_addNode("steel_gate", "anchor_chain", "levels/anchor_chain.lua", 320, 238, false)
-branch_addNode("anchor_chain", "great_wreck", "levels/great_wreck.lua", 320, 284, false)
+branch_addNode("anchor_chain", "amphora", "levels/amphora.lua", 320, 284, false)
+branch_addNode("amphora", "great_wreck", "levels/great_wreck.lua", 320, 330, false)
 
 -- The branch of the slow friends.
 branch_addNode("steel_gate", "snail_friend", "levels/snail_friend.lua", 368, 242, false)
@@ -50,7 +51,8 @@ branch_addNode("snail_shaft", "last_reef", "levels/last_reef.lua", 430, 330, fal
 -- The right branch: outlets and pipes.
 branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, false)
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
-branch_addNode("full_drain", "the_sewer", "levels/the_sewer.lua", 494, 250, false)
+branch_addNode("full_drain", "outlet_plug", "levels/outlet_plug.lua", 494, 250, false)
+branch_addNode("outlet_plug", "the_sewer", "levels/the_sewer.lua", 540, 282, false)
 
 -- The branch of loads on the back: pearls ride up on a fish, one at a time.
 branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, false)
@@ -141,6 +143,12 @@ worldmap_addDesc("anchor_chain", "cs", "Kotva",
     "Spusť kotvu na řetězu do jámy.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
     "Lass den Anker an seiner Kette in die Grube hinab.")
+worldmap_addDesc("amphora", "en", "The Amphora",
+    "The old amphora must leave the wreck, deck by deck. Mind the well beside it.")
+worldmap_addDesc("amphora", "cs", "Amfora",
+    "Stará amfora musí z vraku ven, palubu po palubě. Pozor na studnu vedle ní.")
+worldmap_addDesc("amphora", "de", "Die Amphore",
+    "Die alte Amphore muss aus dem Wrack, Deck für Deck. Vorsicht mit dem Brunnen daneben.")
 worldmap_addDesc("great_wreck", "en", "The Great Wreck",
     "The captain's chest must leave the wreck, deck by deck.")
 worldmap_addDesc("great_wreck", "cs", "Velký vrak",
@@ -160,11 +168,11 @@ worldmap_addDesc("snail_shaft", "cs", "Šnekova šachta",
 worldmap_addDesc("snail_shaft", "de", "Der Schneckenschacht",
     "Nur die Schnecke passt in den engen Schacht. Wechsle mit der Leertaste zu ihr.")
 worldmap_addDesc("last_reef", "en", "The Last Reef",
-    "Everything learnt so far, and the outlet at the end.")
+    "The snail comes home with you: keep its shaft open until it is out.")
 worldmap_addDesc("last_reef", "cs", "Poslední útes",
-    "Všechno, co už umíte, a na konci odtok.")
+    "Šnek jde domů s vámi: nech mu šachtu volnou, dokud nevyleze.")
 worldmap_addDesc("last_reef", "de", "Das letzte Riff",
-    "Alles bisher Gelernte, und am Ende der Abfluss.")
+    "Die Schnecke kommt mit nach Hause: halte ihren Schacht frei, bis sie draußen ist.")
 worldmap_addDesc("outlet_pipe", "en", "The Outlet",
     "An old pipe swallows both fish, one after the other.")
 worldmap_addDesc("outlet_pipe", "cs", "Odtok",
@@ -177,6 +185,12 @@ worldmap_addDesc("full_drain", "cs", "Plný odtok",
     "Odtok spolkne dva. Bednu do něj nepouštěj.")
 worldmap_addDesc("full_drain", "de", "Voller Abfluss",
     "Der Abfluss schluckt zwei. Halte die Kiste von ihm fern.")
+worldmap_addDesc("outlet_plug", "en", "The Plug",
+    "The outlet takes two of three. The big fish goes last, out where the outlet stood.")
+worldmap_addDesc("outlet_plug", "cs", "Zátka",
+    "Odtok spolkne dva ze tří. Velká ryba jde poslední, ven tudy, kde stál odtok.")
+worldmap_addDesc("outlet_plug", "de", "Der Stöpsel",
+    "Der Abfluss schluckt zwei von dreien. Der große Fisch geht zuletzt, hinaus, wo der Abfluss stand.")
 worldmap_addDesc("the_sewer", "en", "The Sewer",
     "Down the old sewers to an outlet that swallows only two.")
 worldmap_addDesc("the_sewer", "cs", "Stoka",
@@ -234,12 +248,14 @@ node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")
+node_bestSolution("amphora", 74, "Tidepool")
 node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
 node_bestSolution("snail_shaft", 30, "Tidepool")
-node_bestSolution("last_reef", 17, "Tidepool")
+node_bestSolution("last_reef", 42, "Tidepool")
 node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
+node_bestSolution("outlet_plug", 41, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
 node_bestSolution("first_pearl", 11, "Tidepool")
 node_bestSolution("steel_cradle", 21, "Tidepool")

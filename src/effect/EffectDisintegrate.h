@@ -20,11 +20,11 @@ class EffectDisintegrate : public ViewEffect {
 
         EffectDisintegrate()
             : m_disint(DISINT_START) {}
-        virtual void updateEffect();
-        virtual const char *getName() const { return NAME; }
-        virtual bool isDisintegrated() const { return m_disint == 0; }
-        virtual bool isInvisible() const { return isDisintegrated(); }
-        virtual void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y);
+        void updateEffect() override;
+        const char *getName() const override { return NAME; }
+        bool isDisintegrated() const override { return m_disint == 0; }
+        bool isInvisible() const override { return isDisintegrated(); }
+        void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y) override;
 
         int getDisint() const { return m_disint; }
 };

@@ -8,9 +8,9 @@
 class EffectInvisible : public ViewEffect {
     public:
         static const char *NAME;
-        virtual const char *getName() const { return NAME; }
-        virtual bool isInvisible() const { return true; }
-        virtual void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y);
+        const char *getName() const override { return NAME; }
+        bool isInvisible() const override { return true; }
+        void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y) override;
 };
 
 #endif

@@ -13,8 +13,8 @@
 class EffectMirror : public ViewEffect {
     public:
         static const char *NAME;
-        virtual const char *getName() const { return NAME; }
-        virtual void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y);
+        const char *getName() const override { return NAME; }
+        void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y) override;
 };
 
 #endif

@@ -21,9 +21,9 @@ class EffectZx : public ViewEffect {
         static const char *NAME;
 
         EffectZx();
-        virtual void updateEffect();
-        virtual const char *getName() const { return NAME; }
-        virtual void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y);
+        void updateEffect() override;
+        const char *getName() const override { return NAME; }
+        void blit(SDL_Surface *screen, SDL_Surface *surface, int x, int y) override;
 
         int getZx() const { return m_zx; }
         int getPhase() const { return m_phase; }

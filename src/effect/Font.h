@@ -29,7 +29,7 @@ class Font : public NoCopy {
 
         /** Throws TTFException "OpenFont" naming the file. */
         Font(const Path &file, int height);
-        virtual ~Font();
+        ~Font() override;
 
         int getHeight() const;
         /** Width in pixels of the UTF-8 text. */

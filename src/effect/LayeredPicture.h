@@ -26,8 +26,8 @@ class LayeredPicture : public Picture {
         LayeredPicture(const Path &bgFile, const V2 &loc, const Path &lowerFile, const Path &maskFile);
         /** Takes ownership of the three surfaces, with the same size check. */
         LayeredPicture(SDL_Surface *upper, const V2 &loc, SDL_Surface *lower, SDL_Surface *mask);
-        virtual ~LayeredPicture();
-        virtual void drawOn(SDL_Surface *screen);
+        ~LayeredPicture() override;
+        void drawOn(SDL_Surface *screen) override;
 
         void setActiveMask(Uint32 maskValue) { m_activeColor = maskValue; }
         void setNoActive() { m_activeColor = MASK_NO; }

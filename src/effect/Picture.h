@@ -20,9 +20,9 @@ class Picture : public Drawable {
         Picture(const Path &file, const V2 &loc);
         /** Takes ownership of the surface. */
         Picture(SDL_Surface *surface, const V2 &loc);
-        virtual ~Picture();
+        ~Picture() override;
         /** Blits the whole surface with its top-left corner at loc. */
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         /** Replaces the surface by the file's picture. If loading fails the
          * old surface stays. */

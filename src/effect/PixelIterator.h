@@ -23,7 +23,7 @@ class PixelIterator : public NoCopy {
     public:
         /** Locks the surface and stands on its first pixel. */
         explicit PixelIterator(SDL_Surface *surface);
-        virtual ~PixelIterator();
+        ~PixelIterator() override;
 
         /** Moves to the pixel at pos, which must lie inside the surface. */
         void setPos(const V2 &pos);

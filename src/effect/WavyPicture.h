@@ -22,7 +22,7 @@ class WavyPicture : public Picture {
         WavyPicture(const Path &file, const V2 &loc);
         WavyPicture(SDL_Surface *surface, const V2 &loc);
         /** Draws the wave at the timer agent's current cycle count. */
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
         /** Draws the wave as it stands at the given cycle count. */
         void drawAtCycle(SDL_Surface *screen, int cycles);
 

@@ -31,8 +31,8 @@ class Application : public NoCopy, public BaseListener {
         /** Starts the font library and creates the agents; only the message
          *  bus is initialised here. Throws TTFException "Init". */
         Application();
-        virtual ~Application();
-        virtual const char *getName() const { return "App"; }
+        ~Application() override;
+        const char *getName() const override { return "App"; }
 
         /**
          * The start-up sequence. Throws HelpException for -h, -v and -c,
@@ -45,8 +45,8 @@ class Application : public NoCopy, public BaseListener {
         /** Shuts the initialised agents down, the last one first. */
         void shutdown();
 
-        virtual void receiveSimple(const SimpleMsg *msg);
-        virtual void receiveString(const StringMsg *msg);
+        void receiveSimple(const SimpleMsg *msg) override;
+        void receiveString(const StringMsg *msg) override;
 };
 
 #endif

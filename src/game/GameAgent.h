@@ -17,14 +17,14 @@ class GameAgent : public BaseAgent {
         void pushFirstState();
         void keyBinding();
     protected:
-        virtual void ownInit();
-        virtual void ownUpdate();
-        virtual void ownShutdown();
+        void ownInit() override;
+        void ownUpdate() override;
+        void ownShutdown() override;
     public:
         GameAgent()
             : m_manager(nullptr) {}
-        virtual ~GameAgent();
-        virtual const char *getName() const { return "80game"; }
+        ~GameAgent() override;
+        const char *getName() const override { return "80game"; }
 
         /** The state stack; null outside init and shutdown. */
         StateManager *getManager() const { return m_manager; }

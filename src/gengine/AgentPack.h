@@ -22,7 +22,7 @@ class AgentPack : public NoCopy {
     public:
         /** Throws LogicException when a pack already exists. */
         AgentPack();
-        virtual ~AgentPack();
+        ~AgentPack() override;
 
         /** Takes ownership; throws NameException (and keeps nothing) for a taken name. */
         void addAgent(BaseAgent *agent);

@@ -16,8 +16,8 @@ class BaseException : public std::exception {
     public:
         explicit BaseException(const InfoText &info)
             : m_info(info) {}
-        virtual ~BaseException() throw() {}
-        virtual const char *what() const throw() { return m_info.text().c_str(); }
+        ~BaseException() throw() override {}
+        const char *what() const throw() override { return m_info.text().c_str(); }
         virtual const InfoText &info() const throw() { return m_info; }
 };
 

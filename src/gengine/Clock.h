@@ -17,7 +17,7 @@ class Clock : public NoCopy {
 
 class SDLClock : public Clock {
     public:
-        virtual Sint64 getMicros() const
+        Sint64 getMicros() const override
         {
             return static_cast<Sint64>(SDL_GetTicks()) * 1000;
         }

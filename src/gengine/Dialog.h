@@ -24,7 +24,7 @@ class Dialog : public NoCopy {
 
         Dialog(const std::string &lang, const std::string &soundfile,
             const std::string &subtitle);
-        virtual ~Dialog();
+        ~Dialog() override;
 
         /** Plays the speech; returns the channel or -1 when nothing plays. */
         int talk(int volume, int loops);

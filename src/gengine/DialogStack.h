@@ -30,7 +30,7 @@ class DialogStack : public NoCopy {
     public:
         DialogStack();
         /** Stops and frees every line and every definition. */
-        virtual ~DialogStack();
+        ~DialogStack() override;
 
         /** Stores a definition (taken over) under the name. */
         void addDialog(const std::string &name, Dialog *dialog);

@@ -11,7 +11,7 @@
 
 class Drawable : public NoCopy {
     public:
-        virtual ~Drawable() {}
+        ~Drawable() override {}
         virtual void drawOn(SDL_Surface *screen) = 0;
 };
 

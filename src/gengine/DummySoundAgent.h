@@ -9,12 +9,12 @@
 
 class DummySoundAgent : public SoundAgent {
     public:
-        virtual void setSoundVolume(int /*percent*/) {}
-        virtual void setMusicVolume(int /*percent*/) {}
-        virtual int playSound(Mix_Chunk * /*sound*/, int /*volume*/, int /*loops*/) { return -1; }
+        void setSoundVolume(int /*percent*/) override {}
+        void setMusicVolume(int /*percent*/) override {}
+        int playSound(Mix_Chunk * /*sound*/, int /*volume*/, int /*loops*/) override { return -1; }
         /** Deletes the message: silence never finishes playing. */
-        virtual void playMusic(const Path &file, BaseMsg *finished);
-        virtual void stopMusic() {}
+        void playMusic(const Path &file, BaseMsg *finished) override;
+        void stopMusic() override {}
 };
 
 #endif

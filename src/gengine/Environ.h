@@ -24,7 +24,7 @@ class Environ : public NoCopy {
 
         void notifyWatchers(const std::string &name);
     public:
-        virtual ~Environ();
+        ~Environ() override;
 
         /** Stores value; logs and tells the watchers only when it differs. */
         void setParam(const std::string &name, const std::string &value);

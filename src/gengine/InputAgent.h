@@ -46,14 +46,14 @@ class InputAgent : public BaseAgent {
         int m_stickX;
         int m_stickY;
     protected:
-        virtual void ownInit();
-        virtual void ownUpdate();
-        virtual void ownShutdown();
+        void ownInit() override;
+        void ownUpdate() override;
+        void ownShutdown() override;
     public:
         InputAgent();
-        virtual ~InputAgent();
+        ~InputAgent() override;
         static InputAgent *instance();
-        virtual const char *getName() const { return "60input"; }
+        const char *getName() const override { return "60input"; }
 
         /** Detaches the old handler and attaches the new one (null: none). */
         void installHandler(InputHandler *handler);

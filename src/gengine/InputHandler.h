@@ -21,13 +21,13 @@ class InputHandler : public InputProvider, public NoCopy {
     public:
         InputHandler();
 
-        virtual bool isPressed(SDLKey key) const;
-        virtual bool isLeftPressed() const;
-        virtual bool isRightPressed() const;
-        virtual bool isMiddlePressed() const;
-        virtual V2 getMouseLoc() const;
+        bool isPressed(SDLKey key) const override;
+        bool isLeftPressed() const override;
+        bool isRightPressed() const override;
+        bool isMiddlePressed() const override;
+        V2 getMouseLoc() const override;
         /** "input; mouse='[x,y]'; buttons=N". */
-        virtual std::string toString() const;
+        std::string toString() const override;
 
         virtual void keyEvent(const KeyStroke & /*stroke*/) {}
         virtual void keyUpEvent(const KeyStroke & /*stroke*/) {}

@@ -11,9 +11,9 @@ class IntMsg : public BaseMsg {
     public:
         IntMsg(const std::string &listenerName, const std::string &name, int value)
             : BaseMsg(listenerName, name), m_value(value) {}
-        virtual IntMsg *clone() const;
-        virtual void dispatch(BaseListener *listener) const;
-        virtual std::string describe() const;
+        IntMsg *clone() const override;
+        void dispatch(BaseListener *listener) const override;
+        std::string describe() const override;
         int getValue() const { return m_value; }
 };
 

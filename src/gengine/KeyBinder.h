@@ -17,7 +17,7 @@ class KeyBinder : public NoCopy {
         typedef std::map<KeyStroke, BaseMsg *> t_strokes;
         t_strokes m_strokes;
     public:
-        virtual ~KeyBinder();
+        ~KeyBinder() override;
         /** Takes the message; throws LogicException "keystroke is occupied". */
         void addStroke(const KeyStroke &stroke, BaseMsg *msg);
         /** Deletes the binding; an unbound stroke only logs a warning. */

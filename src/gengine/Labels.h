@@ -20,7 +20,7 @@ class Labels : public Scripter {
     public:
         /** Runs the labels script; its errors throw ScriptException. */
         explicit Labels(const Path &file);
-        virtual ~Labels();
+        ~Labels() override;
 
         void addLabel(const std::string &name, const std::string &lang, const std::string &text);
         /** The text in the current language; "???" (logged) when there is none. */

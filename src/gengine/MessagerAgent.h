@@ -18,7 +18,7 @@ class MessagerAgent : public BaseAgent {
         t_listeners m_listeners;
     public:
         static MessagerAgent *instance();
-        virtual const char *getName() const { return "10messager"; }
+        const char *getName() const override { return "10messager"; }
 
         /** Stores the listener under its name, replacing an earlier one. */
         void addListener(BaseListener *listener);

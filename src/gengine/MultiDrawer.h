@@ -13,7 +13,7 @@ class MultiDrawer : public Drawable {
     private:
         std::vector<Drawable *> m_drawers;
     public:
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
         /** Appends the drawable; it is painted after every entry already there. */
         void acceptDrawer(Drawable *drawer);
         /** Removes the first entry equal to the pointer; nothing when it is absent. */

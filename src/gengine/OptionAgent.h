@@ -26,19 +26,19 @@ class OptionAgent : public BaseAgent {
         void readConfig(const std::string &path);
         std::string getHelpText(const OptionParams &params) const;
     protected:
-        virtual void ownInit();
-        virtual void ownShutdown();
+        void ownInit() override;
+        void ownShutdown() override;
     public:
         OptionAgent()
             : m_environ(nullptr), m_unsavedWarned(false) {}
-        virtual ~OptionAgent();
+        ~OptionAgent() override;
         static OptionAgent *instance();
-        virtual const char *getName() const { return "20option"; }
+        const char *getName() const override { return "20option"; }
         /**
          * Accepts "param_changed" of "systemdir", "userdir" and "lang" only:
          * hands them to Path, then reads the configuration of a new folder.
          */
-        virtual void receiveString(const StringMsg *msg);
+        void receiveString(const StringMsg *msg) override;
 
         /**
          * The language code a messages locale names: its first five

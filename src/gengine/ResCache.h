@@ -36,7 +36,7 @@ class ResCache : public NoCopy {
         unsigned findFreeSlot();
     public:
         ResCache();
-        virtual ~ResCache();
+        ~ResCache() override;
         /** The one cache of the process. */
         static ResCache *instance();
 

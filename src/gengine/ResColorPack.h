@@ -9,8 +9,8 @@
 
 class ResColorPack : public ResourcePack<SDL_Color *> {
     public:
-        virtual const char *getName() const { return "color_pack"; }
-        virtual void unloadRes(SDL_Color *res) { delete res; }
+        const char *getName() const override { return "color_pack"; }
+        void unloadRes(SDL_Color *res) override { delete res; }
 };
 
 #endif

@@ -12,8 +12,8 @@ class ResDialogPack : public ResourcePack<Dialog *> {
     private:
         Dialog *findBest(const std::string &name, const std::string &lang);
     public:
-        virtual const char *getName() const { return "dialog_pack"; }
-        virtual void unloadRes(Dialog *res);
+        const char *getName() const override { return "dialog_pack"; }
+        void unloadRes(Dialog *res) override;
 
         /** The line to show: for "lang", else for "en"; null (logged) when none. */
         Dialog *findDialogHard(const std::string &name);

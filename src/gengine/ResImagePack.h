@@ -21,8 +21,8 @@ class ResImagePack : public ResourcePack<SDL_Surface *> {
         /** With allowCache, caching follows the parameter "cache_images"
          * (default true), read now and kept for the pack's life. */
         explicit ResImagePack(bool allowCache);
-        virtual const char *getName() const { return "image_pack"; }
-        virtual void unloadRes(SDL_Surface *res);
+        const char *getName() const override { return "image_pack"; }
+        void unloadRes(SDL_Surface *res) override;
 
         /** Loads the picture (or takes it from the cache) and stores it under the name.
          * Loading errors pass to the caller and leave the pack unchanged. */

@@ -12,8 +12,8 @@ class Path;
 
 class ResSoundPack : public ResourcePack<Mix_Chunk *> {
     public:
-        virtual const char *getName() const { return "sound_pack"; }
-        virtual void unloadRes(Mix_Chunk *res);
+        const char *getName() const override { return "sound_pack"; }
+        void unloadRes(Mix_Chunk *res) override;
         void addSound(const std::string &name, const Path &file);
         /** The decoded sound, owned by the caller; null with a warning on failure. */
         static Mix_Chunk *loadSound(const Path &file);

@@ -38,7 +38,7 @@ class ResourcePack : public INamed {
     public:
         ResourcePack()
             : m_knownName("") {}
-        virtual ~ResourcePack()
+        ~ResourcePack() override
         {
             if (!m_reses.empty()) {
                 LOG_WARNING(InfoText("resources are not released")

@@ -27,19 +27,19 @@ class SDLSoundAgent : public SoundAgent {
         bool m_audioOpen;
     protected:
         /** Sends the finished message once per music that played through. */
-        virtual void ownUpdate();
-        virtual void ownShutdown();
+        void ownUpdate() override;
+        void ownShutdown() override;
     public:
         SDLSoundAgent();
-        virtual ~SDLSoundAgent();
+        ~SDLSoundAgent() override;
 
         /** Opens the audio device first; throws SDLException or MixException. */
-        virtual void reinit();
-        virtual void setSoundVolume(int percent);
-        virtual void setMusicVolume(int percent);
-        virtual int playSound(Mix_Chunk *sound, int volume, int loops);
-        virtual void playMusic(const Path &file, BaseMsg *finished);
-        virtual void stopMusic();
+        void reinit() override;
+        void setSoundVolume(int percent) override;
+        void setMusicVolume(int percent) override;
+        int playSound(Mix_Chunk *sound, int volume, int loops) override;
+        void playMusic(const Path &file, BaseMsg *finished) override;
+        void stopMusic() override;
 
         /** The channel volume every sound is scaled by (0 to 128). */
         int getSoundVolume() const { return m_soundVolume; }

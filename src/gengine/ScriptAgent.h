@@ -10,12 +10,12 @@
 
 class ScriptAgent : public BaseAgent, public Scripter {
     protected:
-        virtual void ownInit();
+        void ownInit() override;
     public:
         static ScriptAgent *instance();
-        virtual const char *getName() const { return "15script"; }
+        const char *getName() const override { return "15script"; }
         /** "dostring" runs its value as Lua code; a failure reaches the sender. */
-        virtual void receiveString(const StringMsg *msg);
+        void receiveString(const StringMsg *msg) override;
 };
 
 #endif

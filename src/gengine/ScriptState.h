@@ -61,7 +61,7 @@ class ScriptState : public NoCopy {
         static const size_t MEMORY_LIMIT = 256u * 1024 * 1024;
 
         ScriptState();
-        virtual ~ScriptState();
+        ~ScriptState() override;
 
         /**
          * Runs the file as text; the chunk is named after it. A precompiled

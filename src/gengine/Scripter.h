@@ -22,7 +22,7 @@ class Scripter : public NoCopy {
         ScriptState *m_script;
     public:
         Scripter();
-        virtual ~Scripter();
+        ~Scripter() override;
 
         /** Runs a file in this state; throws ScriptException. */
         void doFile(const Path &file);

@@ -9,8 +9,8 @@ class SimpleMsg : public BaseMsg {
     public:
         SimpleMsg(const std::string &listenerName, const std::string &name)
             : BaseMsg(listenerName, name) {}
-        virtual SimpleMsg *clone() const;
-        virtual void dispatch(BaseListener *listener) const;
+        SimpleMsg *clone() const override;
+        void dispatch(BaseListener *listener) const override;
 };
 
 #endif

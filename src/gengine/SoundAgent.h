@@ -15,10 +15,10 @@ class Path;
 
 class SoundAgent : public BaseAgent {
     protected:
-        virtual void ownInit();
+        void ownInit() override;
     public:
         static SoundAgent *instance();
-        virtual const char *getName() const { return "40sound"; }
+        const char *getName() const override { return "40sound"; }
 
         virtual void setSoundVolume(int percent) = 0;
         virtual void setMusicVolume(int percent) = 0;
@@ -31,7 +31,7 @@ class SoundAgent : public BaseAgent {
         virtual void playMusic(const Path &file, BaseMsg *finished) = 0;
         virtual void stopMusic() = 0;
 
-        virtual void receiveString(const StringMsg *msg);
+        void receiveString(const StringMsg *msg) override;
 };
 
 #endif

@@ -12,9 +12,9 @@ class StringMsg : public BaseMsg {
         StringMsg(const std::string &listenerName, const std::string &name,
             const std::string &value)
             : BaseMsg(listenerName, name), m_value(value) {}
-        virtual StringMsg *clone() const;
-        virtual void dispatch(BaseListener *listener) const;
-        virtual std::string describe() const;
+        StringMsg *clone() const override;
+        void dispatch(BaseListener *listener) const override;
+        std::string describe() const override;
         const std::string &getValue() const { return m_value; }
 };
 

@@ -8,9 +8,9 @@
 namespace {
 class SDLClock : public TimerAgent::Clock {
     public:
-        virtual unsigned getTicks() { return SDL_GetTicks(); }
-        virtual void delay(unsigned ms) { SDL_Delay(ms); }
-        virtual bool isShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+        unsigned getTicks() override { return SDL_GetTicks(); }
+        void delay(unsigned ms) override { SDL_Delay(ms); }
+        bool isShiftHeld() override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 };
 
 const int DEFAULT_INTERVAL = 100;

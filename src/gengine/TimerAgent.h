@@ -27,14 +27,14 @@ class TimerAgent : public BaseAgent {
         unsigned m_deltaTime;
         int m_cycles;
     protected:
-        virtual void ownInit();
-        virtual void ownUpdate();
+        void ownInit() override;
+        void ownUpdate() override;
     public:
         /** Takes ownership of the clock; without one it uses SDL's. */
         explicit TimerAgent(Clock *clock = nullptr);
-        virtual ~TimerAgent();
+        ~TimerAgent() override;
         static TimerAgent *instance();
-        virtual const char *getName() const { return "50timer"; }
+        const char *getName() const override { return "50timer"; }
 
         /** Frames since start. */
         int getCycles() const { return m_cycles; }

@@ -39,16 +39,16 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
         int m_scale;
         Stretcher m_stretcher;
     protected:
-        virtual void ownInit();
-        virtual void ownUpdate();
-        virtual void ownShutdown();
+        void ownInit() override;
+        void ownUpdate() override;
+        void ownShutdown() override;
     public:
         VideoAgent();
-        virtual ~VideoAgent();
+        ~VideoAgent() override;
         static VideoAgent *instance();
-        virtual const char *getName() const { return "30video"; }
-        virtual void receiveSimple(const SimpleMsg *msg);
-        virtual void receiveString(const StringMsg *msg);
+        const char *getName() const override { return "30video"; }
+        void receiveSimple(const SimpleMsg *msg) override;
+        void receiveString(const StringMsg *msg) override;
 
         /** Applies "screen_width", "screen_height" and "caption"; a new size changes the mode. */
         void initVideoMode();

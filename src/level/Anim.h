@@ -46,7 +46,7 @@ class Anim : public NoCopy {
         void freeFrames();
     public:
         Anim();
-        ~Anim();
+        ~Anim() override;
 
         ViewEffect *getEffect() const { return m_effect.get(); }
         /** The model has crumbled away: its effect is the disintegration, and it is over. */

@@ -47,7 +47,7 @@ class Controls : public StepCounter, public NoCopy {
         /** The lock is the level's and may be null where nothing is animated.
          * Reads no parameter: copies of a room are made on other threads. */
         explicit Controls(RoundLock *lock);
-        virtual ~Controls();
+        ~Controls() override;
 
         /** Takes ownership; the first unit that wants to start active becomes active. */
         void addUnit(Unit *unit);
@@ -71,10 +71,10 @@ class Controls : public StepCounter, public NoCopy {
         void lockPhases();
         int getNeededPhases() const;
 
-        virtual int getStepCount() const;
-        virtual std::string getMoves() const { return m_moves; }
-        virtual bool isPowerful() const;
-        virtual bool isPushing() const;
+        int getStepCount() const override;
+        std::string getMoves() const override { return m_moves; }
+        bool isPowerful() const override;
+        bool isPushing() const override;
 
         const std::string &moves() const { return m_moves; }
 };

@@ -52,7 +52,7 @@ class Cube : public NoCopy {
     public:
         /** Takes ownership of the shape. */
         Cube(const V2 &loc, eWeight weight, eWeight power, bool alive, Shape *shape);
-        virtual ~Cube();
+        ~Cube() override;
 
         int getIndex() const { return m_index; }
         void setIndex(int index) { m_index = index; }

@@ -31,7 +31,7 @@ class Field : public NoCopy {
 
         /** Throws LayoutException "bad room size" for a negative or too large size. */
         Field(int w, int h);
-        ~Field();
+        ~Field() override;
 
         int getW() const { return m_w; }
         int getH() const { return m_h; }

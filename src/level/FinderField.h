@@ -15,7 +15,7 @@ class FinderField : public NoCopy {
         std::vector<unsigned char> m_closed;
     public:
         FinderField(int w, int h);
-        virtual ~FinderField() {}
+        ~FinderField() override {}
 
         void reset();
         /** Positions outside the room are ignored. */

@@ -31,8 +31,8 @@ class HintDecor : public Decor {
         void drawNextMove(const View *view, SDL_Surface *screen);
     public:
         HintDecor(const LevelHint *hint, const Room *room);
-        virtual ~HintDecor();
-        virtual void drawOnScreen(const View *view, SDL_Surface *screen) override;
+        ~HintDecor() override;
+        void drawOnScreen(const View *view, SDL_Surface *screen) override;
 
         /** The fish that performs the symbol, or null; dir gets its direction (a Dir::eDir). */
         static const Cube *fishOf(const Room *room, char symbol, int *dir);

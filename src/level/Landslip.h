@@ -26,7 +26,7 @@ class Landslip : public NoCopy {
     public:
         /** stoned and pending are the caller's buffers, kept between steps so a step allocates nothing. */
         Landslip(const Models &models, std::vector<char> &stoned, std::vector<Cube *> &pending);
-        virtual ~Landslip() {}
+        ~Landslip() override {}
 
         /** Sets every unsupported model falling; true when any falls. */
         bool computeFall();

@@ -73,17 +73,17 @@ class Level : public GameState, public CountAdvisor {
         std::string savedFile() const;
         std::string readSavedGame(const Path &file);
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
-        virtual void ownPauseState();
-        virtual void ownResumeState();
-        virtual void ownCleanState();
-        virtual void ownNoteBg();
-        virtual void ownNoteFg();
+        void ownInitState() override;
+        void ownUpdateState() override;
+        void ownPauseState() override;
+        void ownResumeState() override;
+        void ownCleanState() override;
+        void ownNoteBg() override;
+        void ownNoteFg() override;
     public:
         Level(const std::string &codename, const Path &datafile, int depth);
-        virtual ~Level();
-        virtual const char *getName() const { return "state_level"; }
+        ~Level() override;
+        const char *getName() const override { return "state_level"; }
 
         void fillDesc(const DescFinder *desc) { m_desc = desc; }
         /** The finder of the level's name and description; null before fillDesc. */
@@ -151,8 +151,8 @@ class Level : public GameState, public CountAdvisor {
          */
         void loadLevel();
 
-        virtual int getCountForSolved() const;
-        virtual int getCountForWrong() const { return 75; }
+        int getCountForSolved() const override;
+        int getCountForWrong() const override { return 75; }
 };
 
 #endif

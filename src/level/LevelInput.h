@@ -26,14 +26,14 @@ class LevelInput : public GameInput {
         };
         Level *m_level;
     protected:
-        virtual void specKey(int keyIndex);
-        virtual void specStroke(const KeyStroke &stroke);
+        void specKey(int keyIndex) override;
+        void specStroke(const KeyStroke &stroke) override;
         /** Escape stops a hint search first; only with none running it leaves the level. */
-        virtual void quitState() override;
+        void quitState() override;
     public:
         explicit LevelInput(Level *level);
-        virtual void keyUpEvent(const KeyStroke &stroke);
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void keyUpEvent(const KeyStroke &stroke) override;
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif

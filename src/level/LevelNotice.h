@@ -32,7 +32,7 @@ class LevelNotice : public Drawable {
         bool layOut(int screenW, int screenH);
     public:
         explicit LevelNotice(ePlace place);
-        virtual ~LevelNotice();
+        ~LevelNotice() override;
 
         /** Shows the text for `frames` drawn frames, or until hide() when frames < 0; empty text hides. */
         void show(const std::string &text, int frames);

@@ -27,7 +27,7 @@ class LevelScript : public Planner, public RoomAccess, public RoomHost {
         Level *m_level;
     public:
         explicit LevelScript(Level *level);
-        virtual ~LevelScript();
+        ~LevelScript() override;
 
         Level *level() const { return m_level; }
 
@@ -43,10 +43,10 @@ class LevelScript : public Planner, public RoomAccess, public RoomHost {
         ScriptCmd *createCommand(int funcRef);
 
         /** Empties the plan, lets the controls check the active fish, clears every busy flag. */
-        virtual void killPlan();
-        virtual bool isTalking(int actor) const;
-        virtual void killSound(int actor);
-        virtual void removeDialogs();
+        void killPlan() override;
+        bool isTalking(int actor) const override;
+        void killSound(int actor) override;
+        void removeDialogs() override;
         /** Whether a spoken line that ends by itself is still planned or playing. */
         bool hasRunningDialogs() const;
 };

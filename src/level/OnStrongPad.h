@@ -12,8 +12,8 @@ class OnStrongPad : public OnCondition {
     public:
         explicit OnStrongPad(Cube::eWeight weight)
             : m_weight(weight) {}
-        virtual bool isSatisfy(const Cube *model) const;
-        virtual bool isWrong(const Cube *model) const;
+        bool isSatisfy(const Cube *model) const override;
+        bool isWrong(const Cube *model) const override;
 };
 
 #endif

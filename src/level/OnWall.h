@@ -7,8 +7,8 @@
 
 class OnWall : public OnCondition {
     public:
-        virtual bool isSatisfy(const Cube *model) const;
-        virtual bool isWrong(const Cube *model) const;
+        bool isSatisfy(const Cube *model) const override;
+        bool isWrong(const Cube *model) const override;
 };
 
 #endif

@@ -17,7 +17,7 @@ class RoomAccess : public NoCopy {
     public:
         RoomAccess()
             : m_room(nullptr), m_view(nullptr) {}
-        virtual ~RoomAccess();
+        ~RoomAccess() override;
 
         /** The room; throws LogicException "room is not ready" when there is none. */
         Room *room() const;

@@ -19,7 +19,7 @@ class RopeDecor : public Decor {
         V2 m_shift2;
     public:
         RopeDecor(const Cube *model1, const Cube *model2, const V2 &shift1, const V2 &shift2);
-        virtual void drawOnScreen(const View *view, SDL_Surface *screen);
+        void drawOnScreen(const View *view, SDL_Surface *screen) override;
 };
 
 #endif

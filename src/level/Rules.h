@@ -57,7 +57,7 @@ class Rules : public NoCopy {
         bool shouldGoOut() const { return m_model->getGoal().shouldGoOut(); }
     public:
         explicit Rules(Cube *model);
-        virtual ~Rules();
+        ~Rules() override;
 
         /**
          * Binds the model to a field and masks it there. Throws LayoutException

@@ -16,12 +16,12 @@ class StatusDisplay : public Drawable {
         int m_time;
     public:
         StatusDisplay();
-        virtual ~StatusDisplay();
+        ~StatusDisplay() override;
 
         /** Shows the picture (taken over; may be null) for time frames, replacing the last one. */
         void displayStatus(Picture *picture, int time);
         int getTime() const { return m_time; }
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 };
 
 #endif

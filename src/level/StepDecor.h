@@ -21,8 +21,8 @@ class StepDecor : public Decor {
     public:
         /** The counter (the room's fish controls) is not owned; the font loads when first needed. */
         explicit StepDecor(const StepCounter *counter);
-        virtual ~StepDecor();
-        virtual void drawOnScreen(const View *view, SDL_Surface *screen);
+        ~StepDecor() override;
+        void drawOnScreen(const View *view, SDL_Surface *screen) override;
 };
 
 #endif

@@ -41,15 +41,15 @@ class View : public Drawable, public RoomMedia {
     public:
         /** The view of room with the background picture file (a data path; "" for none). */
         View(const Room *room, const std::string &picture);
-        virtual ~View();
+        ~View() override;
 
         /** Appends a decoration, taken over. */
         void addDecor(Decor *decor);
         void removeDecors();
 
-        virtual void noteNewRound(int phases);
-        virtual V2 getFieldPos(const V2 &screenPos) const;
-        virtual void playSound(const std::string &name, int volume);
+        void noteNewRound(int phases) override;
+        V2 getFieldPos(const V2 &screenPos) const override;
+        void playSound(const std::string &name, int volume) override;
 
         /** Where the model's top-left corner is drawn, its move so far included. */
         V2 getScreenPos(const Cube *model) const;
@@ -64,7 +64,7 @@ class View : public Drawable, public RoomMedia {
         /** Cycles of the timer since the room was made. */
         int getRoomCycles() const;
 
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 };
 
 #endif

@@ -9,11 +9,11 @@
 
 class DemoInput : public GameInput {
     protected:
-        virtual void enableHelp() {}
+        void enableHelp() override {}
     public:
         explicit DemoInput(GameState *state);
 
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif

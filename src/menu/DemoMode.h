@@ -28,20 +28,20 @@ class DemoMode : public Planner, public GameState, public Drawable {
 
         void freeDisplay();
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState();
+        void ownInitState() override;
+        void ownUpdateState() override;
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override;
     public:
         explicit DemoMode(const Path &demoscript);
-        virtual ~DemoMode();
-        virtual const char *getName() const { return "state_demo"; }
+        ~DemoMode() override;
+        const char *getName() const override { return "state_demo"; }
 
         /** Shows the picture (a data path) with its top-left corner at loc;
          * loading errors pass to the caller and keep the current picture. */
         void display(const std::string &picture, const V2 &loc);
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         /** The demo state of a script: what levels and the world map start. */
         static GameState *makeDemo(const Path &demoscript);

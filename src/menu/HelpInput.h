@@ -8,13 +8,13 @@
 
 class HelpInput : public StateInput {
     protected:
-        virtual void enableHelp() { quitState(); }
-        virtual void enableMenu() { quitState(); }
-        virtual void specStroke(const KeyStroke & /*stroke*/) { quitState(); }
+        void enableHelp() override { quitState(); }
+        void enableMenu() override { quitState(); }
+        void specStroke(const KeyStroke & /*stroke*/) override { quitState(); }
     public:
         explicit HelpInput(GameState *state)
             : StateInput(state) {}
-        virtual void mouseEvent(const MouseStroke & /*stroke*/) { quitState(); }
+        void mouseEvent(const MouseStroke & /*stroke*/) override { quitState(); }
 };
 
 #endif

@@ -17,11 +17,11 @@ class KeysInput : public StateInput {
         /** Handles the page's own keys; false for any other. */
         bool pageKey(const KeyStroke &stroke);
     protected:
-        virtual void enableMenu() { quitState(); }
+        void enableMenu() override { quitState(); }
     public:
         explicit KeysInput(MenuKeys *keys);
-        virtual void keyEvent(const KeyStroke &stroke);
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void keyEvent(const KeyStroke &stroke) override;
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif

@@ -40,7 +40,7 @@ class LevelNode : public NoCopy {
     public:
         LevelNode(const std::string &codename, const Path &datafile, const V2 &loc,
             const std::string &poster = "");
-        virtual ~LevelNode();
+        ~LevelNode() override;
 
         /** Solving opens the children still below open. */
         void setState(eState state);

@@ -26,26 +26,26 @@ class MenuHelp : public GameState, public Drawable {
         /** The veil's opacity: denser where the text fills the screen. */
         Uint8 m_veilAlpha;
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState();
-        virtual void ownCleanState() {}
+        void ownInitState() override;
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override;
+        void ownCleanState() override {}
     public:
         static constexpr Uint8 LIGHT_VEIL = 129;
         static constexpr Uint8 DENSE_VEIL = 208;
 
         /** Reads the labels and the menu font; their errors pass to the caller. */
         explicit MenuHelp(const std::string &label = "help");
-        virtual ~MenuHelp();
+        ~MenuHelp() override;
         /** A new help screen, as the state to push (for GameInput::setHelpMaker). */
         static GameState *createState();
         /** A help screen with the legend of the world map. */
         static GameState *createMapState();
 
-        virtual const char *getName() const { return "state_help"; }
-        virtual bool allowBg() const { return true; }
-        virtual void drawOn(SDL_Surface *screen);
+        const char *getName() const override { return "state_help"; }
+        bool allowBg() const override { return true; }
+        void drawOn(SDL_Surface *screen) override;
         const WiPara *getPara() const { return m_para; }
         Uint8 getVeilAlpha() const { return m_veilAlpha; }
 

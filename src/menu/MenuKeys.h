@@ -40,21 +40,21 @@ class MenuKeys : public GameState, public Drawable {
         void drawLine(SDL_Surface *screen, const std::string &text, int y,
             const SDL_Color &color) const;
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override;
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
     public:
         /** Reads the labels and the font; their errors pass to the caller. */
         MenuKeys();
-        virtual ~MenuKeys();
+        ~MenuKeys() override;
         /** A new keys page, as the state to push. */
         static GameState *createState();
 
-        virtual const char *getName() const { return "state_keys"; }
-        virtual bool allowBg() const { return true; }
-        virtual void drawOn(SDL_Surface *screen);
+        const char *getName() const override { return "state_keys"; }
+        bool allowBg() const override { return true; }
+        void drawOn(SDL_Surface *screen) override;
 
         /** Moves the picked row by delta, within the list. */
         void moveSelection(int delta);

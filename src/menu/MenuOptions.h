@@ -49,27 +49,27 @@ class MenuOptions : public GameState, public Drawable {
         /** The menu tree; *bar is set to its status line. Loading errors pass to the caller. */
         std::unique_ptr<VBox> buildMenu(Layout layout, WiStatusBar **bar);
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
-        virtual void ownPauseState() {}
-        virtual void ownResumeState();
-        virtual void ownCleanState() {}
+        void ownInitState() override;
+        void ownUpdateState() override;
+        void ownPauseState() override {}
+        void ownResumeState() override;
+        void ownCleanState() override {}
     public:
         /** Builds the menu; missing labels, pictures or fonts throw. */
         MenuOptions();
-        virtual ~MenuOptions();
+        ~MenuOptions() override;
         /** A new options menu, as the state to push: what F10 and the world
          * map's options button open (for GameInput::setMenuMaker). */
         static GameState *createState();
 
-        virtual const char *getName() const { return "state_options"; }
-        virtual bool allowBg() const { return true; }
+        const char *getName() const override { return "state_options"; }
+        bool allowBg() const override { return true; }
         /** "keys" opens the keys page above the menu, "scale_smaller" and
          * "scale_larger" step the window's scale, "quit" closes the menu. */
-        virtual void receiveSimple(const SimpleMsg *msg);
+        void receiveSimple(const SimpleMsg *msg) override;
         /** Accepts "param_changed" of "lang" only. */
-        virtual void receiveString(const StringMsg *msg);
-        virtual void drawOn(SDL_Surface *screen);
+        void receiveString(const StringMsg *msg) override;
+        void drawOn(SDL_Surface *screen) override;
 
         void mouseButton(const MouseStroke &stroke);
         /** Makes the window one scale smaller (delta -1) or larger (1), kept with the options. */

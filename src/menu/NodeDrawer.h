@@ -28,7 +28,7 @@ class NodeDrawer : public NoCopy {
     public:
         /** Loads the pictures and the font; loading errors pass to the caller. */
         NodeDrawer();
-        virtual ~NodeDrawer();
+        ~NodeDrawer() override;
 
         void setScreen(SDL_Surface *screen) { m_screen = screen; }
         void drawNode(const LevelNode *node);

@@ -12,12 +12,12 @@ class PedoInput : public GameInput {
     private:
         Pedometer *m_pedometer;
     protected:
-        virtual void enableHelp() {}
-        virtual void enableSubtitles() {}
+        void enableHelp() override {}
+        void enableSubtitles() override {}
     public:
         explicit PedoInput(Pedometer *pedometer);
 
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif

@@ -40,26 +40,26 @@ class Pedometer : public GameState, public Drawable {
         /** Puts the level in the pedometer's place, showing the solution when asked; a level that cannot start is logged. */
         void startLevel(Level *level, bool replay);
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override;
+        void ownUpdateState() override;
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
     public:
         /**
          * Takes over the level only when it is built; the pictures' and the
          * font's loading errors pass to the caller, who keeps the level then.
          */
         Pedometer(LevelStatus *status, Level *level);
-        virtual ~Pedometer();
-        virtual const char *getName() const { return "state_pedometer"; }
+        ~Pedometer() override;
+        const char *getName() const override { return "state_pedometer"; }
 
         /** "param_changed" of "lang" repaints the texts; other messages throw UnknownMsgException. */
-        virtual void receiveString(const StringMsg *msg);
+        void receiveString(const StringMsg *msg) override;
 
         /** Presses the button under the mouse: play, replay, or back to the map. */
         void runSelected();
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         const std::string &getSolution() const { return m_solution; }
         Uint32 getActiveMask() const { return m_activeMask; }

@@ -13,12 +13,12 @@ class PosterScroller : public PosterState {
         int m_shift;
         int m_screenH;
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
+        void ownInitState() override;
+        void ownUpdateState() override;
     public:
         explicit PosterScroller(const Path &picture);
 
-        virtual bool allowBg() const { return true; }
+        bool allowBg() const override { return true; }
 };
 
 #endif

@@ -13,16 +13,16 @@ class PosterState : public GameState {
     protected:
         Picture *m_poster;
 
-        virtual void ownInitState();
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override;
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
     public:
         /** Loading errors of the picture pass to the caller. */
         explicit PosterState(const Path &picture);
-        virtual ~PosterState();
-        virtual const char *getName() const { return "state_poster"; }
+        ~PosterState() override;
+        const char *getName() const override { return "state_poster"; }
 
         const Picture *getPoster() const { return m_poster; }
 };

@@ -28,7 +28,7 @@ class SelectLang : public VBox, public Scripter {
 
         /** Runs the script; its errors (and missing pictures) throw. */
         SelectLang(const std::string &param, const Path &script);
-        virtual ~SelectLang();
+        ~SelectLang() override;
 
         /** Adds a flag for value; the picture is a data file name. */
         void addFlag(const std::string &value, const std::string &picture);

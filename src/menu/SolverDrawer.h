@@ -17,7 +17,7 @@ class SolverDrawer : public VBox {
     public:
         /** Reads the labels and the font; their errors pass to the caller. */
         explicit SolverDrawer(LevelStatus *status);
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         /** The label name for a solution of own moves against the best known (<= 0: none). */
         static std::string labelName(long long own, int best);

@@ -24,7 +24,7 @@ class WorldBranch : public Scripter {
         void takeNode(const std::string &parent, LevelNode *node);
     public:
         WorldBranch();
-        virtual ~WorldBranch();
+        ~WorldBranch() override;
 
         /**
          * Runs the file; returns the root (owned by the caller) or null. The

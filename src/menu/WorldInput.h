@@ -14,13 +14,13 @@ class WorldInput : public GameInput {
     private:
         WorldMap *m_world;
     protected:
-        virtual void specKey(int keyIndex);
-        virtual void enableHelp();
-        virtual void enableSubtitles() {}
+        void specKey(int keyIndex) override;
+        void enableHelp() override;
+        void enableSubtitles() override {}
     public:
         explicit WorldInput(WorldMap *world);
 
-        virtual void mouseEvent(const MouseStroke &stroke);
+        void mouseEvent(const MouseStroke &stroke) override;
 };
 
 #endif

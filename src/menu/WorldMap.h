@@ -53,17 +53,17 @@ class WorldMap : public GameState, public DescFinder, public Drawable {
         void prepareScreen();
         void noteStartFailed(const std::string &codename, const std::exception &e);
     protected:
-        virtual void ownInitState();
-        virtual void ownUpdateState();
-        virtual void ownPauseState() {}
-        virtual void ownResumeState();
-        virtual void ownCleanState();
-        virtual void ownNoteFg();
+        void ownInitState() override;
+        void ownUpdateState() override;
+        void ownPauseState() override {}
+        void ownResumeState() override;
+        void ownCleanState() override;
+        void ownNoteFg() override;
     public:
         /** Loads the pictures and the font; loading errors pass to the caller. */
         WorldMap();
-        virtual ~WorldMap();
-        virtual const char *getName() const { return "state_worldmap"; }
+        ~WorldMap() override;
+        const char *getName() const override { return "state_worldmap"; }
 
         /** Reads the map file. Throws LogicException "cannot create world map"
          * when it has no root, and what the script throws. */
@@ -74,9 +74,9 @@ class WorldMap : public GameState, public DescFinder, public Drawable {
         /** Tab: the open level after the selected one, wrapping to the first. */
         void selectNextLevel();
 
-        virtual std::string findLevelName(const std::string &codename) const;
-        virtual std::string findDesc(const std::string &codename) const;
-        virtual void drawOn(SDL_Surface *screen);
+        std::string findLevelName(const std::string &codename) const override;
+        std::string findDesc(const std::string &codename) const override;
+        void drawOn(SDL_Surface *screen) override;
 
         const LevelNode *getStartNode() const { return m_startNode; }
         const LevelNode *getEnding() const { return m_ending; }

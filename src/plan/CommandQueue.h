@@ -22,7 +22,7 @@ class CommandQueue : public NoCopy {
     public:
         CommandQueue()
             : m_count(0), m_running(nullptr), m_runningRemoved(false) {}
-        virtual ~CommandQueue();
+        ~CommandQueue() override;
 
         /** Appends; the queue takes ownership. */
         void planCommand(Command *command);

@@ -17,10 +17,10 @@ class ConsoleInput : public StateInput {
         KeyConsole *m_console;
         std::string m_history;
     protected:
-        virtual void enableConsole();
-        virtual void enableSubtitles() {}
-        virtual void specStroke(const KeyStroke &stroke);
-        virtual void specKey(int keyIndex);
+        void enableConsole() override;
+        void enableSubtitles() override {}
+        void specStroke(const KeyStroke &stroke) override;
+        void specKey(int keyIndex) override;
     public:
         explicit ConsoleInput(KeyConsole *console);
 

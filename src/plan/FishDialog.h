@@ -14,7 +14,7 @@ class FishDialog : public Dialog {
             const std::string &subtitle, const std::string &fontName);
 
         /** Throws ResourceException when the colour name is unknown. */
-        virtual void runSubtitle(const std::vector<std::string> &args) const;
+        void runSubtitle(const std::vector<std::string> &args) const override;
 };
 
 #endif

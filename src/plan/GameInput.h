@@ -13,8 +13,8 @@ class GameInput : public StateInput {
         static t_stateMaker ms_helpMaker;
         static t_stateMaker ms_menuMaker;
     protected:
-        virtual void enableHelp();
-        virtual void enableMenu();
+        void enableHelp() override;
+        void enableMenu() override;
     public:
         explicit GameInput(GameState *state)
             : StateInput(state) {}

@@ -43,10 +43,10 @@ class GameState : public BaseListener, public NoCopy {
         void deregisterDrawable(const Drawable *drawable);
     public:
         GameState();
-        virtual ~GameState();
+        ~GameState() override;
 
         /** "quit" quits the state; other names are logged and ignored. */
-        virtual void receiveSimple(const SimpleMsg *msg);
+        void receiveSimple(const SimpleMsg *msg) override;
 
         /** Overlays (help, menu, console) let the state below keep running. */
         virtual bool allowBg() const { return false; }

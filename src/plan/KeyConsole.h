@@ -21,17 +21,17 @@ class KeyConsole : public GameState, public Drawable {
         SDL_Color m_color;
         std::string m_input;
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override {}
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
     public:
         /** Throws TTFException when the console font cannot be opened. */
         KeyConsole();
-        virtual ~KeyConsole();
-        virtual const char *getName() const { return "state_console"; }
-        virtual bool allowBg() const { return true; }
+        ~KeyConsole() override;
+        const char *getName() const override { return "state_console"; }
+        bool allowBg() const override { return true; }
 
         const std::string &getInputText() const { return m_input; }
         void setInputText(const std::string &text) { m_input = text; }
@@ -39,7 +39,7 @@ class KeyConsole : public GameState, public Drawable {
          * as a warning and gives false. */
         bool executeCommand();
 
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 };
 
 #endif

@@ -19,7 +19,7 @@ class Planner : public Scripter {
         DialogStack *m_dialogs;
     public:
         Planner();
-        virtual ~Planner();
+        ~Planner() override;
 
         /** Plans the Lua function of the reference (taken over). */
         void planAction(int funcRef);

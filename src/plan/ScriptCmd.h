@@ -16,10 +16,10 @@ class ScriptCmd : public Command, public NoCopy {
         int m_funcRef;
     public:
         ScriptCmd(ScriptState *script, int funcRef);
-        virtual ~ScriptCmd();
+        ~ScriptCmd() override;
 
         /** Throws ScriptException when the function fails or returns no boolean. */
-        virtual bool finish(int count);
+        bool finish(int count) override;
 };
 
 #endif

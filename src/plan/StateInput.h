@@ -59,7 +59,7 @@ class StateInput : public InputHandler {
     public:
         explicit StateInput(GameState *state);
 
-        virtual void keyEvent(const KeyStroke &stroke);
+        void keyEvent(const KeyStroke &stroke) override;
 
         /** The description bound to the stroke, empty when it is not bound. */
         std::string getKeyDesc(const KeyStroke &stroke) const;

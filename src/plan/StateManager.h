@@ -33,7 +33,7 @@ class StateManager : public NoCopy {
     public:
         StateManager() {}
         /** Deletes the trash and every state still on the stack, uncleaned. */
-        virtual ~StateManager();
+        ~StateManager() override;
 
         /**
          * Puts newState (taken over, also when this throws) directly above

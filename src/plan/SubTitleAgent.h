@@ -49,17 +49,17 @@ class SubTitleAgent : public BaseAgent, public Drawable {
         void newShortSubtitle(const std::string &text, const SDL_Color &color);
         int lowestY() const;
     protected:
-        virtual void ownInit();
-        virtual void ownUpdate();
-        virtual void ownShutdown();
+        void ownInit() override;
+        void ownUpdate() override;
+        void ownShutdown() override;
     public:
         SubTitleAgent();
-        virtual ~SubTitleAgent();
+        ~SubTitleAgent() override;
         static SubTitleAgent *instance();
-        virtual const char *getName() const { return "70subtitle"; }
+        const char *getName() const override { return "70subtitle"; }
 
         /** Draws every line, oldest first, when "subtitles" is on. */
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         /** Stores the colour, and the marker that starts its texts, under the name. */
         void addFont(const std::string &name, const SDL_Color &color,

@@ -31,9 +31,9 @@ class Title : public Drawable {
     public:
         Title(int startY, int finalHeight, int bonusTime, int limitHeight,
             const std::string &text, const Font *font, const SDL_Color &color);
-        virtual ~Title();
+        ~Title() override;
 
-        virtual void drawOn(SDL_Surface *screen);
+        void drawOn(SDL_Surface *screen) override;
 
         /** One update: rise by rate, but not above finalY; one cycle less to stay. */
         void shift(int rate);

@@ -13,10 +13,10 @@ class HBox : public WiBox {
     public:
         HBox()
             : m_totalW(0), m_maxH(0) {}
-        virtual void addWidget(IWidget *widget);
-        virtual void setShift(const V2 &shift);
-        virtual int getW() const { return m_totalW; }
-        virtual int getH() const { return m_maxH; }
+        void addWidget(IWidget *widget) override;
+        void setShift(const V2 &shift) override;
+        int getW() const override { return m_totalW; }
+        int getH() const override { return m_maxH; }
 };
 
 #endif

@@ -26,8 +26,8 @@ class IWidget : public Drawable {
     public:
         IWidget()
             : m_shift(0, 0) {}
-        virtual ~IWidget() {}
-        virtual void drawOn(SDL_Surface *screen) = 0;
+        ~IWidget() override {}
+        void drawOn(SDL_Surface *screen) override = 0;
         /** The tip for the mouse at loc, which lies inside the widget. */
         virtual std::string getTip(const V2 & /*loc*/) const { return m_tip; }
         virtual int getW() const = 0;

@@ -17,15 +17,15 @@ class Slider : public IWidget {
         int m_max;
         int m_unitW;
     protected:
-        virtual void ownMouseButton(const MouseStroke &stroke);
+        void ownMouseButton(const MouseStroke &stroke) override;
     public:
         static constexpr int HEIGHT = 30;
 
         /** max below min is taken as min; unitW (1 or more) pixels per unit. */
         Slider(const std::string &param, int min, int max, int unitW = 2);
-        virtual void drawOn(SDL_Surface *screen);
-        virtual int getW() const;
-        virtual int getH() const { return HEIGHT; }
+        void drawOn(SDL_Surface *screen) override;
+        int getW() const override;
+        int getH() const override { return HEIGHT; }
 
         /** The value a click at the x offset from the left edge gives, within min..max. */
         int valueAt(int offset) const;

@@ -17,10 +17,10 @@ class VBox : public WiBox {
     public:
         VBox()
             : m_maxW(0), m_totalH(0), m_centered(false) {}
-        virtual void addWidget(IWidget *widget);
-        virtual void setShift(const V2 &shift);
-        virtual int getW() const { return m_maxW; }
-        virtual int getH() const { return m_totalH; }
+        void addWidget(IWidget *widget) override;
+        void setShift(const V2 &shift) override;
+        int getW() const override { return m_maxW; }
+        int getH() const override { return m_totalH; }
 
         /** Call setShift afterwards to move children added before. */
         void setCentered(bool centered) { m_centered = centered; }

@@ -14,12 +14,12 @@ class WiBox : public IWidget {
         typedef std::vector<IWidget *> t_widgets;
         t_widgets m_widgets;
 
-        virtual void ownMouseButton(const MouseStroke &stroke);
+        void ownMouseButton(const MouseStroke &stroke) override;
     public:
-        virtual ~WiBox();
-        virtual void drawOn(SDL_Surface *screen);
+        ~WiBox() override;
+        void drawOn(SDL_Surface *screen) override;
         /** Own tip + " - " + the child's tip; either alone when the other is empty. */
-        virtual std::string getTip(const V2 &loc) const;
+        std::string getTip(const V2 &loc) const override;
         /** Takes ownership of the widget and places it after the others. */
         virtual void addWidget(IWidget *widget) = 0;
         int countWidgets() const { return static_cast<int>(m_widgets.size()); }

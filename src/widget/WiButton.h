@@ -12,11 +12,11 @@ class WiButton : public WiContainer {
     private:
         BaseMsg *m_message;
     protected:
-        virtual void ownMouseButton(const MouseStroke &stroke);
+        void ownMouseButton(const MouseStroke &stroke) override;
     public:
         /** Takes ownership of content and message. */
         WiButton(IWidget *content, BaseMsg *message);
-        virtual ~WiButton();
+        ~WiButton() override;
 };
 
 #endif

@@ -11,15 +11,15 @@ class WiContainer : public IWidget {
         IWidget *m_content;
         int m_border;
 
-        virtual void ownMouseButton(const MouseStroke &stroke);
+        void ownMouseButton(const MouseStroke &stroke) override;
     public:
         /** Takes ownership of content. */
         WiContainer(IWidget *content, int border);
-        virtual ~WiContainer();
-        virtual void drawOn(SDL_Surface *screen);
-        virtual int getW() const;
-        virtual int getH() const;
-        virtual void setShift(const V2 &shift);
+        ~WiContainer() override;
+        void drawOn(SDL_Surface *screen) override;
+        int getW() const override;
+        int getH() const override;
+        void setShift(const V2 &shift) override;
 };
 
 #endif

@@ -16,10 +16,10 @@ class WiPicture : public IWidget {
         /** Takes ownership of the surface. */
         explicit WiPicture(SDL_Surface *surface)
             : m_surface(surface) {}
-        virtual ~WiPicture();
-        virtual void drawOn(SDL_Surface *screen);
-        virtual int getW() const { return m_surface->w; }
-        virtual int getH() const { return m_surface->h; }
+        ~WiPicture() override;
+        void drawOn(SDL_Surface *screen) override;
+        int getW() const override { return m_surface->w; }
+        int getH() const override { return m_surface->h; }
 };
 
 #endif

@@ -12,9 +12,9 @@ class WiSpace : public IWidget {
     public:
         WiSpace(int width, int height)
             : m_w(width), m_h(height) {}
-        virtual void drawOn(SDL_Surface * /*screen*/) {}
-        virtual int getW() const { return m_w; }
-        virtual int getH() const { return m_h; }
+        void drawOn(SDL_Surface * /*screen*/) override {}
+        int getW() const override { return m_w; }
+        int getH() const override { return m_h; }
 };
 
 #endif

@@ -21,10 +21,10 @@ class WiStatusBar : public IWidget {
     public:
         /** Takes ownership of font; a negative width counts as 0. */
         WiStatusBar(Font *font, const SDL_Color &color, int width);
-        virtual ~WiStatusBar();
-        virtual void drawOn(SDL_Surface *screen);
-        virtual int getW() const { return m_width; }
-        virtual int getH() const;
+        ~WiStatusBar() override;
+        void drawOn(SDL_Surface *screen) override;
+        int getW() const override { return m_width; }
+        int getH() const override;
 
         void setLabel(const std::string &label) { m_label = label; }
         const std::string &getLabel() const { return m_label; }

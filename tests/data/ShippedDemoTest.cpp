@@ -21,19 +21,19 @@ namespace {
 class UnderState : public GameState {
     public:
         UnderState() { takeHandler(new StateInput(this)); }
-        virtual const char *getName() const { return "state_under"; }
+        const char *getName() const override { return "state_under"; }
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override {}
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
 };
 
 class ShippedDemoTest : public AgentFixture,
                         public testing::WithParamInterface<const char *> {
     protected:
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             const char *source = getenv("TIDEPOOL_SOURCE_DIR");

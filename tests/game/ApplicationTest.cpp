@@ -558,18 +558,18 @@ class FewFramesState : public GameState {
         int limit;
         explicit FewFramesState(int frames)
             : limit(frames) {}
-        virtual const char *getName() const { return "state_few_frames"; }
+        const char *getName() const override { return "state_few_frames"; }
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState()
+        void ownInitState() override {}
+        void ownUpdateState() override
         {
             if (++updates == limit) {
                 quitState();
             }
         }
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
 };
 
 TEST_F(ApplicationTest, TheGameRunsFramesUntilTheLastStateLeaves)

@@ -26,7 +26,7 @@ class GameAgentTest : public AgentFixture {
     protected:
         GameAgent *m_game = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             testsupport::writeWorldMapFiles(m_dir);
@@ -85,13 +85,13 @@ TEST_F(GameAgentTest, LevelsCanStartDemos)
 class PlainState : public GameState {
     public:
         PlainState() { takeHandler(new StateInput(this)); }
-        virtual const char *getName() const { return "state_plain"; }
+        const char *getName() const override { return "state_plain"; }
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override {}
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
 };
 
 TEST_F(GameAgentTest, BackquoteOpensTheConsole)

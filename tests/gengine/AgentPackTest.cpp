@@ -16,14 +16,14 @@ class RecordingAgent : public BaseAgent {
     private:
         std::string m_name;
     protected:
-        virtual void ownInit() { g_events.push_back("init " + m_name); }
-        virtual void ownUpdate() { g_events.push_back("update " + m_name); }
-        virtual void ownShutdown() { g_events.push_back("shutdown " + m_name); }
+        void ownInit() override { g_events.push_back("init " + m_name); }
+        void ownUpdate() override { g_events.push_back("update " + m_name); }
+        void ownShutdown() override { g_events.push_back("shutdown " + m_name); }
     public:
         explicit RecordingAgent(const std::string &name)
             : m_name(name) {}
-        virtual ~RecordingAgent() { g_events.push_back("delete " + m_name); }
-        virtual const char *getName() const { return m_name.c_str(); }
+        ~RecordingAgent() override { g_events.push_back("delete " + m_name); }
+        const char *getName() const override { return m_name.c_str(); }
 };
 
 class AgentPackTest : public testing::Test {
@@ -142,10 +142,10 @@ TEST(AgentPackLifetime, AgentFailingInItsInitIsStillShutDown)
 {
     class FailingAgent : public BaseAgent {
         protected:
-            virtual void ownInit() { throw LogicException(InfoText("broken")); }
-            virtual void ownShutdown() { g_events.push_back("shutdown failing"); }
+            void ownInit() override { throw LogicException(InfoText("broken")); }
+            void ownShutdown() override { g_events.push_back("shutdown failing"); }
         public:
-            virtual const char *getName() const { return "30failing"; }
+            const char *getName() const override { return "30failing"; }
     };
     g_events.clear();
     AgentPack pack;

@@ -27,7 +27,7 @@ class DialogTest : public testing::Test {
         std::string m_dir;
         AgentPack *m_pack = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             char pattern[] = "/tmp/tidepool_dialog_XXXXXX";
             ASSERT_NE(nullptr, mkdtemp(pattern));
@@ -43,7 +43,7 @@ class DialogTest : public testing::Test {
             options()->setParam("sound", "0");
             m_pack->init();
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             m_pack->shutdown();
             delete m_pack;

@@ -22,8 +22,8 @@ class Watcher : public BaseListener {
         std::vector<std::string> got;
         explicit Watcher(const std::string &name)
             : m_name(name) {}
-        virtual const char *getName() const { return m_name.c_str(); }
-        virtual void receiveString(const StringMsg *msg) { got.push_back(msg->getValue()); }
+        const char *getName() const override { return m_name.c_str(); }
+        void receiveString(const StringMsg *msg) override { got.push_back(msg->getValue()); }
 };
 
 class EnvironTest : public testing::Test {
@@ -176,7 +176,7 @@ TEST_F(EnvironTest, WatcherMayRemoveWatchersWhileBeingNotified)
             Environ *env = nullptr;
             Leaver()
                 : Watcher("leaver") {}
-            virtual void receiveString(const StringMsg *msg)
+            void receiveString(const StringMsg *msg) override
             {
                 Watcher::receiveString(msg);
                 env->removeWatchers("leaver");

@@ -36,15 +36,15 @@ class ProbeHandler : public InputHandler {
     public:
         std::vector<KeySeen> keys;
         std::vector<std::string> clicks;
-        virtual void keyEvent(const KeyStroke &stroke)
+        void keyEvent(const KeyStroke &stroke) override
         {
             keys.push_back(KeySeen{true, stroke.getKey(), stroke.getUnicode()});
         }
-        virtual void keyUpEvent(const KeyStroke &stroke)
+        void keyUpEvent(const KeyStroke &stroke) override
         {
             keys.push_back(KeySeen{false, stroke.getKey(), stroke.getUnicode()});
         }
-        virtual void mouseEvent(const MouseStroke &stroke) { clicks.push_back(stroke.toString()); }
+        void mouseEvent(const MouseStroke &stroke) override { clicks.push_back(stroke.toString()); }
         int presses() const
         {
             int count = 0;
@@ -58,7 +58,7 @@ class ProbeHandler : public InputHandler {
 class ManualClock : public Clock {
     public:
         Sint64 now = 1000000;
-        virtual Sint64 getMicros() const { return now; }
+        Sint64 getMicros() const override { return now; }
 };
 
 void pushJoyButton(Uint8 button, bool down)

@@ -23,8 +23,8 @@ class CountedMsg : public SimpleMsg {
     public:
         CountedMsg(const std::string &name, int *deleted)
             : SimpleMsg("App", name), m_deleted(deleted) {}
-        virtual ~CountedMsg() { ++*m_deleted; }
-        virtual CountedMsg *clone() const { return new CountedMsg(*this); }
+        ~CountedMsg() override { ++*m_deleted; }
+        CountedMsg *clone() const override { return new CountedMsg(*this); }
 };
 
 using testsupport::keysym;

@@ -21,8 +21,8 @@ class Recorder : public BaseListener {
         std::vector<std::string> got;
         explicit Recorder(const std::string &name)
             : m_name(name) {}
-        virtual const char *getName() const { return m_name.c_str(); }
-        virtual void receiveSimple(const SimpleMsg *msg) { got.push_back(msg->describe()); }
+        const char *getName() const override { return m_name.c_str(); }
+        void receiveSimple(const SimpleMsg *msg) override { got.push_back(msg->describe()); }
 };
 
 /** A message that reports its own deletion. */
@@ -32,8 +32,8 @@ class TracedMsg : public SimpleMsg {
     public:
         TracedMsg(const std::string &listener, int *deleted)
             : SimpleMsg(listener, "traced"), m_deleted(deleted) {}
-        virtual ~TracedMsg() { ++*m_deleted; }
-        virtual TracedMsg *clone() const { return new TracedMsg(*this); }
+        ~TracedMsg() override { ++*m_deleted; }
+        TracedMsg *clone() const override { return new TracedMsg(*this); }
 };
 
 class MessagerTest : public testing::Test {

@@ -11,7 +11,7 @@ class LetterDrawer : public Drawable {
     public:
         LetterDrawer(char letter, std::string *log)
             : m_letter(letter), m_log(log) {}
-        virtual void drawOn(SDL_Surface *) { *m_log += m_letter; }
+        void drawOn(SDL_Surface *) override { *m_log += m_letter; }
     private:
         char m_letter;
         std::string *m_log;

@@ -12,8 +12,8 @@ namespace {
 class TextPack : public ResourcePack<std::string *> {
     public:
         std::vector<std::string> unloaded;
-        virtual const char *getName() const { return "text_pack"; }
-        virtual void unloadRes(std::string *res)
+        const char *getName() const override { return "text_pack"; }
+        void unloadRes(std::string *res) override
         {
             unloaded.push_back(*res);
             delete res;

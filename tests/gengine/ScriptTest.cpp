@@ -245,9 +245,9 @@ TEST(LuaGuard, LeaderIsTheOwningScripter)
 class Recorder : public BaseListener {
     public:
         std::vector<std::string> got;
-        virtual const char *getName() const { return "App"; }
-        virtual void receiveSimple(const SimpleMsg *msg) { got.push_back(msg->describe()); }
-        virtual void receiveString(const StringMsg *msg) { got.push_back(msg->describe()); }
+        const char *getName() const override { return "App"; }
+        void receiveSimple(const SimpleMsg *msg) override { got.push_back(msg->describe()); }
+        void receiveString(const StringMsg *msg) override { got.push_back(msg->describe()); }
 };
 
 class GlobalScriptTest : public testing::Test {

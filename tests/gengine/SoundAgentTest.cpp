@@ -24,8 +24,8 @@ using testsupport::contains;
 class Recorder : public BaseListener {
     public:
         std::vector<std::string> got;
-        virtual const char *getName() const { return "probe"; }
-        virtual void receiveSimple(const SimpleMsg *msg) { got.push_back(msg->getName()); }
+        const char *getName() const override { return "probe"; }
+        void receiveSimple(const SimpleMsg *msg) override { got.push_back(msg->getName()); }
 };
 
 /** A mono 16-bit WAV file of silence, samples long. */

@@ -269,8 +269,8 @@ class EngineCore {
 class AppRecorder : public BaseListener {
     public:
         std::vector<std::string> got;
-        virtual const char *getName() const { return "App"; }
-        virtual void receiveSimple(const SimpleMsg *msg) { got.push_back(msg->getName()); }
+        const char *getName() const override { return "App"; }
+        void receiveSimple(const SimpleMsg *msg) override { got.push_back(msg->getName()); }
 };
 
 /** A key as SDL reports it, without a character. */
@@ -287,9 +287,9 @@ inline SDL_keysym keysym(SDLKey sym, int mod)
 /** A timer clock at a standstill: no time passes, nothing waits, no Shift. */
 class StillClock : public TimerAgent::Clock {
     public:
-        virtual unsigned getTicks() { return 1000; }
-        virtual void delay(unsigned /*ms*/) {}
-        virtual bool isShiftHeld() { return false; }
+        unsigned getTicks() override { return 1000; }
+        void delay(unsigned /*ms*/) override {}
+        bool isShiftHeld() override { return false; }
 };
 
 /**
@@ -320,7 +320,7 @@ class MediaAgents : public NoCopy {
             OptionAgent::instance()->setParam("userdir", userDir);
             m_pack->init();
         }
-        ~MediaAgents()
+        ~MediaAgents() override
         {
             m_pack->shutdown();
             m_pack.reset();

@@ -14,13 +14,13 @@ class FakeClock : public TimerAgent::Clock {
         unsigned now = 1000;
         bool shift = false;
         std::vector<unsigned> delays;
-        virtual unsigned getTicks() { return now; }
-        virtual void delay(unsigned ms)
+        unsigned getTicks() override { return now; }
+        void delay(unsigned ms) override
         {
             delays.push_back(ms);
             now += ms;
         }
-        virtual bool isShiftHeld() { return shift; }
+        bool isShiftHeld() override { return shift; }
 };
 
 class TimerAgentTest : public testing::Test {

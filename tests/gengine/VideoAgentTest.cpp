@@ -30,7 +30,7 @@ class Filler : public Drawable {
             m_rect.w = w;
             m_rect.h = h;
         }
-        virtual void drawOn(SDL_Surface *screen)
+        void drawOn(SDL_Surface *screen) override
         {
             SDL_Rect rect = m_rect;
             SDL_FillRect(screen, &rect, SDL_MapRGB(screen->format, m_r, m_g, m_b));

@@ -26,19 +26,19 @@ class Room;
 class BottomState : public GameState {
     public:
         int resumed = 0;
-        virtual const char *getName() const { return "state_bottom"; }
+        const char *getName() const override { return "state_bottom"; }
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState() {}
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() { ++resumed; }
-        virtual void ownCleanState() {}
+        void ownInitState() override {}
+        void ownUpdateState() override {}
+        void ownPauseState() override {}
+        void ownResumeState() override { ++resumed; }
+        void ownCleanState() override {}
 };
 
 class FixedDesc : public DescFinder {
     public:
-        virtual std::string findLevelName(const std::string &) const { return "Test room"; }
-        virtual std::string findDesc(const std::string &) const { return "tests"; }
+        std::string findLevelName(const std::string &) const override { return "Test room"; }
+        std::string findDesc(const std::string &) const override { return "tests"; }
 };
 
 class LevelEnv : public testing::Test {
@@ -51,8 +51,8 @@ class LevelEnv : public testing::Test {
         FixedDesc m_desc;
         std::unique_ptr<LevelStatus> m_status;
 
-        virtual void SetUp();
-        virtual void TearDown();
+        void SetUp() override;
+        void TearDown() override;
 
         std::string systemDir() const { return m_dir + "/sys"; }
         std::string userDir() const { return m_dir + "/user"; }

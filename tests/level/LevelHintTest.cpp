@@ -50,7 +50,7 @@ end
 class LevelHintPlay : public LevelEnv {
     protected:
         /** The shipped labels, so that the lines read as the player reads them. */
-        virtual void SetUp() override
+        void SetUp() override
         {
             LevelEnv::SetUp();
             std::filesystem::copy_file(std::string(std::getenv("TIDEPOOL_SOURCE_DIR")) + "/data/script/labels.lua",

@@ -49,7 +49,7 @@ std::string sourceFile(const std::string &name)
 
 class LevelNoticeTest : public LevelEnv {
     protected:
-        virtual void SetUp()
+        void SetUp() override
         {
             LevelEnv::SetUp();
             writeData("script/labels.lua", sourceFile("script/labels.lua"));

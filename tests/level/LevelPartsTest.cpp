@@ -43,8 +43,8 @@ class FixedAdvisor : public CountAdvisor {
         int solved;
         explicit FixedAdvisor(int forSolved)
             : solved(forSolved) {}
-        virtual int getCountForSolved() const { return solved; }
-        virtual int getCountForWrong() const { return 75; }
+        int getCountForSolved() const override { return solved; }
+        int getCountForWrong() const override { return 75; }
 };
 
 class LevelParts : public LevelEnv {

@@ -18,22 +18,22 @@ class RecordingMedia : public RoomMedia {
         std::vector<int> *phases;
         RecordingMedia(std::vector<std::string> *s, std::vector<int> *p)
             : sounds(s), phases(p) {}
-        virtual void playSound(const std::string &name, int volume)
+        void playSound(const std::string &name, int volume) override
         {
             sounds->push_back(name + "@" + std::to_string(volume));
         }
-        virtual void noteNewRound(int count) { phases->push_back(count); }
-        virtual V2 getFieldPos(const V2 &screenPos) const { return screenPos.shrink(15); }
+        void noteNewRound(int count) override { phases->push_back(count); }
+        V2 getFieldPos(const V2 &screenPos) const override { return screenPos.shrink(15); }
 };
 
 class RecordingHost : public RoomHost {
     public:
         int killPlans = 0;
         std::vector<int> killedSounds;
-        virtual void killPlan() { ++killPlans; }
-        virtual bool isTalking(int actor) const { return actor == 1; }
-        virtual void killSound(int actor) { killedSounds.push_back(actor); }
-        virtual void removeDialogs() {}
+        void killPlan() override { ++killPlans; }
+        bool isTalking(int actor) const override { return actor == 1; }
+        void killSound(int actor) override { killedSounds.push_back(actor); }
+        void removeDialogs() override {}
 };
 
 TEST(Room, LandingPlaysTheImpactOfTheHeaviestModelOnce)

@@ -55,12 +55,12 @@ class FakeInput : public InputProvider {
         bool right = false;
         V2 mouse = V2(-1, -1);
 
-        virtual bool isPressed(SDLKey key) const { return keys.count(key) > 0; }
-        virtual bool isLeftPressed() const { return left; }
-        virtual bool isRightPressed() const { return right; }
-        virtual bool isMiddlePressed() const { return false; }
-        virtual V2 getMouseLoc() const { return mouse; }
-        virtual std::string toString() const { return "fake input"; }
+        bool isPressed(SDLKey key) const override { return keys.count(key) > 0; }
+        bool isLeftPressed() const override { return left; }
+        bool isRightPressed() const override { return right; }
+        bool isMiddlePressed() const override { return false; }
+        V2 getMouseLoc() const override { return mouse; }
+        std::string toString() const override { return "fake input"; }
         /** Points at the middle of a cell of a room without screen shift. */
         void pointAt(int x, int y) { mouse = V2(x * 15 + 7, y * 15 + 7); }
 };

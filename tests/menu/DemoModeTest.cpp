@@ -31,7 +31,7 @@ class DemoModeTest : public AgentFixture {
         /** The state under the demos. */
         CountingState *m_base = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             OptionAgent::instance()->setParam("screen_width", 300);
@@ -41,7 +41,7 @@ class DemoModeTest : public AgentFixture {
             m_base = new CountingState("state_base");
             m_manager->pushState(nullptr, m_base);
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             delete m_manager;
             AgentFixture::TearDown();

@@ -18,7 +18,7 @@ class MenuEnv : public LevelEnv {
         static constexpr int MAP_W = 60;
         static constexpr int MAP_H = 40;
 
-        virtual void SetUp();
+        void SetUp() override;
 
         /** Writes a w x h picture filled with the colour. */
         void writePicture(const std::string &file, int w, int h, Uint32 rgb) const;

@@ -16,8 +16,8 @@ class MenuFixture : public WidgetFixture {
     protected:
         StateManager *m_manager = nullptr;
 
-        virtual void SetUp();
-        virtual void TearDown();
+        void SetUp() override;
+        void TearDown() override;
         /** Pushes the state on top of the stack, which owns it from now on. */
         void push(GameState *state) { m_manager->pushState(nullptr, state); }
         void pressKey(int sym, int mod = KMOD_NONE);

@@ -29,7 +29,7 @@ class MenuKeysTest : public MenuFixture {
     protected:
         MenuKeys *m_page = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             MenuFixture::SetUp();
             m_page = new MenuKeys();

@@ -36,7 +36,7 @@ class PlayState : public CountingState, public Drawable {
             takeHandler(new GameInput(this));
             registerDrawable(this);
         }
-        virtual void drawOn(SDL_Surface *screen)
+        void drawOn(SDL_Surface *screen) override
         {
             SDL_FillRect(screen, NULL, SDL_MapRGB(screen->format, 0, 0, 255));
         }
@@ -56,7 +56,7 @@ class MenuOptionsTest : public MenuFixture {
     protected:
         MenuOptions *m_menu = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             MenuFixture::SetUp();
             m_menu = new MenuOptions();
@@ -443,13 +443,13 @@ TEST_F(MenuOptionsTest, ADataSetWithoutTheScalePicturesGetsTheMenuWithoutTheRow)
 
 class MenuOverlayTest : public MenuFixture {
     protected:
-        virtual void SetUp()
+        void SetUp() override
         {
             MenuFixture::SetUp();
             GameInput::setHelpMaker(MenuHelp::createState);
             GameInput::setMenuMaker(MenuOptions::createState);
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             GameInput::setHelpMaker(nullptr);
             GameInput::setMenuMaker(nullptr);
@@ -509,7 +509,7 @@ std::string shippedFile(const std::string &name)
 /** The menus over rooms of every size, with the shipped texts and two flags as shipped. */
 class OverlayFitTest : public MenuFixture {
     protected:
-        virtual void SetUp()
+        void SetUp() override
         {
             MenuFixture::SetUp();
             writeData("script/labels.lua", shippedFile("script/labels.lua"));

@@ -56,7 +56,7 @@ class PedometerTest : public MenuEnv {
     protected:
         WorldMap *m_map = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             MenuEnv::SetUp();
             // A map as large as the screen, so the texts land on it.

@@ -24,8 +24,8 @@ class AgentFixture : public testing::Test {
         std::unique_ptr<testsupport::MediaAgents> m_agents;
         AppRecorder m_app;
 
-        virtual void SetUp();
-        virtual void TearDown();
+        void SetUp() override;
+        void TearDown() override;
         /** One timer cycle. */
         void tick();
         int cycles() const;

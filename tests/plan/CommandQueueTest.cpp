@@ -15,8 +15,8 @@ class CountingCmd : public Command {
         CountingCmd(std::vector<std::string> *log, const std::string &name, int runs,
             std::function<void()> during = nullptr)
             : m_log(log), m_name(name), m_runs(runs), m_during(during) {}
-        ~CountingCmd() { m_log->push_back(m_name + " deleted"); }
-        virtual bool finish(int count)
+        ~CountingCmd() override { m_log->push_back(m_name + " deleted"); }
+        bool finish(int count) override
         {
             m_log->push_back(m_name + " " + std::to_string(count));
             if (m_during) {

@@ -15,13 +15,13 @@ class CountingState : public GameState {
         int updates = 0;
         explicit CountingState(const char *name)
             : m_name(name) { takeHandler(new StateInput(this)); }
-        virtual const char *getName() const { return m_name; }
+        const char *getName() const override { return m_name; }
     protected:
-        virtual void ownInitState() {}
-        virtual void ownUpdateState() { ++updates; }
-        virtual void ownPauseState() {}
-        virtual void ownResumeState() {}
-        virtual void ownCleanState() {}
+        void ownInitState() override {}
+        void ownUpdateState() override { ++updates; }
+        void ownPauseState() override {}
+        void ownResumeState() override {}
+        void ownCleanState() override {}
 };
 
 #endif

@@ -34,7 +34,7 @@ class KeyConsoleTest : public AgentFixture {
         /** The screen the console opens over. */
         CountingState *m_scene = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
@@ -47,7 +47,7 @@ class KeyConsoleTest : public AgentFixture {
             m_scene = new CountingState("state_scene");
             m_manager->pushState(nullptr, m_scene);
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             delete m_manager;
             StateInput::setConsoleMaker(nullptr);

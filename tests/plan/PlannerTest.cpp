@@ -14,7 +14,7 @@ class PlannerTest : public AgentFixture {
     protected:
         Planner *m_planner = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             OptionAgent::instance()->setParam("screen_width", 800);
@@ -22,7 +22,7 @@ class PlannerTest : public AgentFixture {
             OptionAgent::instance()->setParam("lang", "en");
             m_planner = new Planner();
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             delete m_planner;
             AgentFixture::TearDown();

@@ -32,34 +32,34 @@ class ProbeState : public GameState, public Drawable {
             takeHandler(playing ? new GameInput(this) : new StateInput(this));
             registerDrawable(this);
         }
-        virtual ~ProbeState() { note("deleted"); }
-        virtual const char *getName() const { return m_name.c_str(); }
-        virtual bool allowBg() const { return m_overlay; }
-        virtual void drawOn(SDL_Surface * /*screen*/) { note("drawn"); }
+        ~ProbeState() override { note("deleted"); }
+        const char *getName() const override { return m_name.c_str(); }
+        bool allowBg() const override { return m_overlay; }
+        void drawOn(SDL_Surface * /*screen*/) override { note("drawn"); }
         void pressKey(SDLKey key, int mod = KMOD_NONE)
         {
             getInput()->keyEvent(KeyStroke(key, mod));
         }
     protected:
-        virtual void ownInitState()
+        void ownInitState() override
         {
             note("init");
             if (failsToStart) {
                 throw LogicException(InfoText("cannot start").addValue("name", m_name));
             }
         }
-        virtual void ownUpdateState()
+        void ownUpdateState() override
         {
             note("update");
             if (onUpdate) {
                 onUpdate(this);
             }
         }
-        virtual void ownPauseState() { note("pause"); }
-        virtual void ownResumeState() { note("resume"); }
-        virtual void ownCleanState() { note("clean"); }
-        virtual void ownNoteBg() { note("bg"); }
-        virtual void ownNoteFg() { note("fg"); }
+        void ownPauseState() override { note("pause"); }
+        void ownResumeState() override { note("resume"); }
+        void ownCleanState() override { note("clean"); }
+        void ownNoteBg() override { note("bg"); }
+        void ownNoteFg() override { note("fg"); }
     private:
         std::string m_name;
         Log *m_log;
@@ -73,12 +73,12 @@ class StateManagerTest : public AgentFixture {
         Log m_log;
         StateManager *m_manager = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             m_manager = new StateManager();
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             delete m_manager;
             AgentFixture::TearDown();

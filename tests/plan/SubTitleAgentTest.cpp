@@ -17,7 +17,7 @@ class SubTitleAgentTest : public AgentFixture {
     protected:
         SubTitleAgent *m_agent = nullptr;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             AgentFixture::SetUp();
             OptionAgent::instance()->setParam("screen_width", 800);

@@ -39,13 +39,13 @@ class ToolTest : public testing::Test {
     protected:
         std::string m_dir;
 
-        virtual void SetUp()
+        void SetUp() override
         {
             char pattern[] = "/tmp/tidepool_tool_XXXXXX";
             ASSERT_NE(nullptr, mkdtemp(pattern));
             m_dir = pattern;
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             std::error_code ignored;
             std::filesystem::remove_all(m_dir, ignored);

@@ -18,7 +18,7 @@ std::string sourceData()
 
 class VisitTool : public toolrun::ToolTest {
     protected:
-        virtual void SetUp()
+        void SetUp() override
         {
             toolrun::ToolTest::SetUp();
             std::filesystem::create_directories(m_dir + "/script");

@@ -12,7 +12,7 @@ class RadioBoxTest : public WidgetFixture {
         const SDL_Color green = fixture::rgba(0, 255, 0);
         const SDL_Color red = fixture::rgba(200, 0, 0);
 
-        virtual void SetUp()
+        void SetUp() override
         {
             WidgetFixture::SetUp();
             writePicture("images/yes.png", 12, 8, red);

@@ -15,12 +15,12 @@ class TextWidgetTest : public WidgetFixture {
         std::unique_ptr<Font> m_font;
         const SDL_Color white = fixture::rgba(255, 255, 255);
 
-        virtual void SetUp()
+        void SetUp() override
         {
             WidgetFixture::SetUp();
             m_font.reset(new Font(Path::nativePath(dataFile("font/font_menu.ttf")), 14));
         }
-        virtual void TearDown()
+        void TearDown() override
         {
             m_font.reset();
             WidgetFixture::TearDown();

@@ -22,8 +22,8 @@ class MsgRecorder : public BaseListener {
         std::vector<std::string> got;
         explicit MsgRecorder(const std::string &name)
             : m_name(name) {}
-        virtual const char *getName() const { return m_name.c_str(); }
-        virtual void receiveSimple(const SimpleMsg *msg);
+        const char *getName() const override { return m_name.c_str(); }
+        void receiveSimple(const SimpleMsg *msg) override;
     private:
         std::string m_name;
 };
@@ -32,7 +32,7 @@ class WidgetFixture : public AgentFixture {
     protected:
         fixture::SurfacePtr m_screen;
 
-        virtual void SetUp();
+        void SetUp() override;
         /** A w x h picture of one colour at the data-relative path. */
         void writePicture(const std::string &file, int w, int h,
             const SDL_Color &color = fixture::rgba(200, 0, 0)) const;

@@ -16,8 +16,8 @@ namespace {
 
 class NoDesc : public DescFinder {
     public:
-        virtual std::string findLevelName(const std::string &) const { return ""; }
-        virtual std::string findDesc(const std::string &) const { return ""; }
+        std::string findLevelName(const std::string &) const override { return ""; }
+        std::string findDesc(const std::string &) const override { return ""; }
 };
 
 int usageError(const std::string &text)
