@@ -123,7 +123,7 @@ class Subtitles : public Drawable {
                 SDL_Rect rect;
                 rect.x = static_cast<Sint16>((screen->w - line->w) / 2);
                 rect.y = static_cast<Sint16>(y);
-                SDL_BlitSurface(line, NULL, screen, &rect);
+                SDL_BlitSurface(line, nullptr, screen, &rect);
                 y += 24;
             }
         }

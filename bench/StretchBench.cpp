@@ -66,7 +66,7 @@ void BM_SdlSoftStretchWholePicture(benchmark::State &state)
 {
     Surfaces surfaces;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SDL_SoftStretch(surfaces.source, NULL, surfaces.display, NULL));
+        benchmark::DoNotOptimize(SDL_SoftStretch(surfaces.source, nullptr, surfaces.display, nullptr));
     }
 }
 

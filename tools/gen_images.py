@@ -159,8 +159,9 @@ def draw_weed(pix, x0, y0, height, seed, color=WEED, dark=WEED_DARK, width=5.0, 
                 pix.line(ax, ay, ax + side * width * 1.4, ay - width * 1.1, width * 0.8, mix(col, (255, 255, 200), 0.15))
 
 
-def draw_coral(pix, x0, y0, size, seed, color=CORAL):
-    """A branching coral growing upwards from (x0, y0)."""
+def draw_coral(pix, x0, y0, size, seed, color=CORAL, light=CORAL_LIGHT, tip=(255, 230, 200)):
+    """A branching coral growing upwards from (x0, y0): its branches turn
+    from color to light towards the tips, which are dabs of tip."""
     branches = []
 
     def grow(x, y, ang, length, width, depth):
@@ -176,10 +177,10 @@ def draw_coral(pix, x0, y0, size, seed, color=CORAL):
     for x, y, x2, y2, wd, dp in branches:
         pix.line(x, y, x2, y2, wd + 2.4, dark)
     for x, y, x2, y2, wd, dp in branches:
-        c = mix(color, CORAL_LIGHT, dp / 3.0)
+        c = mix(color, light, dp / 3.0)
         pix.line(x, y, x2, y2, wd, c)
         if dp == 3:
-            pix.shade(sd_circle(x2, y2, wd * 0.7), mix(c, (255, 230, 200), 0.5),
+            pix.shade(sd_circle(x2, y2, wd * 0.7), mix(c, tip, 0.5),
                       (x2 - wd, y2 - wd, x2 + wd + 1, y2 + wd + 1))
 
 
@@ -1028,6 +1029,32 @@ def draw_snail(p, w, h, s, color=(236, 196, 110)):
     p.shade(body, col)
 
 
+def draw_crab(p, w, h, s, color=(214, 84, 52)):
+    """A crab seen from the front: a wide shell, two raised claws, legs and
+    eyes on stalks; strong enough for steel, so drawn stout and dark red."""
+    W, H = w * s, h * s
+    cx, cy = W * 0.5, H * 0.62
+    shell = sd_ellipse(cx, cy, W * 0.34, H * 0.22)
+    claws = sd_union(sd_circle(W * 0.14, H * 0.3, W * 0.13), sd_circle(W * 0.86, H * 0.3, W * 0.13))
+    notch = sd_union(sd_circle(W * 0.1, H * 0.18, W * 0.06), sd_circle(W * 0.9, H * 0.18, W * 0.06))
+    arms = sd_union(sd_segment(W * 0.22, H * 0.58, W * 0.15, H * 0.36, W * 0.05),
+                    sd_segment(W * 0.78, H * 0.58, W * 0.85, H * 0.36, W * 0.05))
+    legs = sd_union(*[sd_segment(cx + side * W * 0.25, cy + H * 0.05 + k * H * 0.07,
+                                 cx + side * W * 0.46, cy + H * 0.14 + k * H * 0.1, W * 0.035)
+                      for side in (-1, 1) for k in range(3)])
+    stalks = sd_union(sd_segment(W * 0.42, H * 0.45, W * 0.4, H * 0.3, W * 0.025),
+                      sd_segment(W * 0.58, H * 0.45, W * 0.6, H * 0.3, W * 0.025))
+    body = sd_union(shell, sd_subtract(claws, notch), arms, legs, stalks)
+
+    def col(x, y, d):
+        lit = clamp(0.75 - ((x - cx) * 0.3 + (y - H * 0.3)) / (H * 0.8))
+        return mix(mix(color, (90, 20, 10), 0.45), (255, 190, 150), lit)
+    p.shade(body, col)
+    for ex in (0.38, 0.62):
+        p.shade(sd_circle(W * ex, H * 0.5, W * 0.09), (250, 245, 235))
+        p.shade(sd_circle(W * ex, H * 0.51, W * 0.045), (20, 20, 30))
+
+
 def draw_starfish(p, w, h, s, color=(240, 120, 60)):
     cx, cy = w * s / 2.0, h * s * 0.54
     pts = []
@@ -1197,24 +1224,28 @@ def draw_outlet(p, cells, w, h, s):
 
 
 def draw_anchor(p, cells, w, h, s):
-    """An iron anchor filling its box: ring, stock, shank and curved arms."""
+    """A rusty iron anchor filling its box: ring, stock, shank and curved
+    arms, thick and rimmed in pale sand so that it stands out on the dark
+    water of a wreck."""
     W, H = w * 15 * s, h * 15 * s
     cx = W / 2.0
-    ring = sd_subtract(sd_circle(cx, H * 0.11, W * 0.11), sd_circle(cx, H * 0.11, W * 0.055))
-    stock = sd_box(cx - W * 0.32, H * 0.24, cx + W * 0.32, H * 0.32, 0.8 * s)
-    shank = sd_box(cx - W * 0.06, H * 0.18, cx + W * 0.06, H * 0.9, 0.6 * s)
-    arc = sd_subtract(sd_circle(cx, H * 0.5, W * 0.44), sd_circle(cx, H * 0.5, W * 0.33))
+    ring = sd_subtract(sd_circle(cx, H * 0.12, W * 0.12), sd_circle(cx, H * 0.12, W * 0.05))
+    stock = sd_box(cx - W * 0.34, H * 0.22, cx + W * 0.34, H * 0.33, 0.8 * s)
+    shank = sd_box(cx - W * 0.08, H * 0.18, cx + W * 0.08, H * 0.9, 0.6 * s)
+    arc = sd_subtract(sd_circle(cx, H * 0.5, W * 0.44), sd_circle(cx, H * 0.5, W * 0.3))
     arms = sd_subtract(arc, sd_box(-W, -H, 2 * W, H * 0.6))
     flukes = sd_union(
-        sd_polygon([(W * 0.02, H * 0.5), (W * 0.2, H * 0.66), (W * 0.02, H * 0.76)]),
-        sd_polygon([(W * 0.98, H * 0.5), (W * 0.8, H * 0.66), (W * 0.98, H * 0.76)]))
+        sd_polygon([(W * 0.02, H * 0.48), (W * 0.24, H * 0.66), (W * 0.02, H * 0.8)]),
+        sd_polygon([(W * 0.98, H * 0.48), (W * 0.76, H * 0.66), (W * 0.98, H * 0.8)]))
     shape = sd_union(ring, stock, shank, arms, flukes)
+    rim = 1.4 * s
+    p.shade(lambda x, y: shape(x, y) - rim, (236, 214, 160))
 
     def iron(x, y, d):
         n = fbm(x / (s * 3), y / (s * 3), 23, 2)
-        c = mix((40, 46, 56), (120, 130, 142), clamp(0.7 - (x + y) / float(W + H)))
-        c = mix(c, (140, 80, 44), clamp(n - 0.45) * 1.5)
-        return mix(c, (200, 210, 220), 0.35) if -1.6 * s < d < -0.6 * s and x < cx else c
+        c = mix((96, 58, 40), (176, 112, 70), clamp(0.8 - (x + y) / float(W + H)))
+        c = mix(c, (214, 120, 52), clamp(n - 0.4) * 1.6)
+        return mix(c, (250, 220, 170), 0.45) if -1.8 * s < d < -0.7 * s and x < cx else c
     p.shade(shape, iron)
 
 
@@ -1222,6 +1253,7 @@ ITEMS = {
     # name: (weight, shape, drawer)
     'light/shell': ('light', 'X', lambda p, c, w, h, s: draw_scallop(p, w * 15, h * 15, s)),
     'light/snail': ('light', 'X', lambda p, c, w, h, s: draw_snail(p, w * 15, h * 15, s)),
+    'heavy/crab': ('heavy', 'X', lambda p, c, w, h, s: draw_crab(p, w * 15, h * 15, s)),
     'light/starfish': ('light', 'X', lambda p, c, w, h, s: draw_starfish(p, w * 15, h * 15, s)),
     'light/crate': ('light', 'X', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
     'light/crate_wide': ('light', 'XX', lambda p, c, w, h, s: draw_crate(p, w * 15, h * 15, s)),
@@ -1382,9 +1414,13 @@ def room_background(w, h, style, seed=5):
     far = floor_profile(W, H * 0.72, H * 0.12, seed + 1, 70.0)
     draw_hills(pix, far, sil, seed + 2, haze=0.45)
     if style == 'reef':
+        # far-off corals, hazed almost into the water: drawn brighter they
+        # look like a plant standing in a shaft or a pocket of the room
         for k in range(4):
             x = W * (0.1 + 0.8 * hash2(k, 1, seed))
-            draw_coral(pix, x, far[int(x)] + 10, H * 0.22, seed + k, mix(CORAL, sil, 0.55))
+            haze = lambda c: mix(mix(c, sil, 0.8), bottom, 0.4)  # noqa: E731
+            draw_coral(pix, x, far[int(x)] + 10, H * 0.22, seed + k, haze(CORAL), haze(CORAL_LIGHT),
+                       haze((255, 230, 200)))
     elif style == 'wreck':
         # the dim ribs of a hull far behind
         for k in range(6):

@@ -5,7 +5,7 @@
 #
 # Writes OUTDIR/sound/{impact_light,impact_heavy,dead_small,dead_big}.ogg and
 # OUTDIR/music/{menu,level_calm,level_deep,level_reef,level_fall,level_wreck,
-# level_pipes,level_pearl,ending}.ogg: the menu, one tune per branch of the world map and
+# level_pipes,level_pearl,level_crab,ending}.ogg: the menu, one tune per branch of the world map and
 # the ending.  Everything is
 # made from sine, triangle and noise generators: pads of layered chords, a
 # plucked arpeggio over them, reverb, then Ogg Vorbis at a modest quality so
@@ -170,6 +170,15 @@ arp "$work/arp.wav" 0.5 \
     A3 C#4 E4 A4 - E4 C#4 - A3 - E4 - \
     B3 D#4 F#4 B4 - F#4 D#4 - B3 - F#4 -
 tune "$out/music/level_pearl.ogg"
+
+# The strong friend: a crab's sideways shuffle, sturdy, in D minor (24 s).
+pad "$work/pad.wav" 6 "D2 A2 D3 F3" "A#1 F2 A#2 D3" "C2 G2 C3 E3" "A1 E2 A2 C#3"
+arp "$work/arp.wav" 0.375 \
+    D3 F3 D3 A3 - D3 F3 D3 A3 - D4 - A3 - F3 - \
+    A#2 D3 A#2 F3 - A#2 D3 A#2 F3 - A#3 - F3 - D3 - \
+    C3 E3 C3 G3 - C3 E3 C3 G3 - C4 - G3 - E3 - \
+    A2 C#3 A2 E3 - A2 C#3 A2 E3 - A3 - E3 - C#3 -
+tune "$out/music/level_crab.ogg"
 
 # The ending: home in the open sea, bright C major turning to A minor and back (32 s).
 pad "$work/pad.wav" 4 "C3 G3 C4 E4" "G2 D3 G3 B3" "A2 E3 A3 C4" "F2 C3 F3 A3" \

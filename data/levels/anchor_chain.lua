@@ -46,19 +46,22 @@ lib.addDialogs{
      de = "Auf dem Weg ist eine Grube. Ein Anker, der hineinfällt, bleibt dort.",
      sound = {en = "sound/speech/anchor_chain/small_pit__en.ogg", cs = "sound/speech/anchor_chain/small_pit__cs.ogg"}},
     {name = "big_steel", font = "big",
-     en = "That steel on the shelf would fill it nicely.",
-     cs = "Ta ocel na polici by ji pěkně zaplnila.",
-     de = "Der Stahl auf dem Sims würde sie schön füllen.",
+     en = "Then something else has to go in first.",
+     cs = "Tak tam nejdřív musí spadnout něco jiného.",
+     de = "Dann muss zuerst etwas anderes hinein.",
      sound = {en = "sound/speech/anchor_chain/big_steel__en.ogg", cs = "sound/speech/anchor_chain/big_steel__cs.ogg"}},
     {name = "small_chain", font = "small",
-     en = "Then drag it out on its chain. I will follow you.",
-     cs = "Pak ji vytáhni ven i s řetězem. Poplavu za tebou.",
-     de = "Dann zieh ihn an seiner Kette hinaus. Ich schwimme hinterher.",
+     en = "Slowly! Mind where the anchor goes.",
+     cs = "Pomalu! Hlídej, kam jde kotva.",
+     de = "Langsam! Pass auf, wohin der Anker geht.",
      sound = {en = "sound/speech/anchor_chain/small_chain__en.ogg", cs = "sound/speech/anchor_chain/small_chain__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first push of steel with lines of this room; a death
+-- and the rest get the shared answers.
+lib.react{
+    steel = {"small", "small_chain"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -66,6 +69,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("big"), "big_anchor"},
         {lib.model("small"), "small_pit"},
         {lib.model("big"), "big_steel"},
-        {lib.model("small"), "small_chain"},
     }
 end)

@@ -5,20 +5,20 @@ file_include("script/level_lib.lua")
 lib.createRoom{
     picture = "images/rooms/crate_hat/bg.png",
     map = [[
-#....####...########
-#....####...########
-#....####...########
-#....####...########
-#....####...########
-#BBBB.......########
-#BBBB.........######
-#########...########
-#########...########
-#########...########
-#########...########
-#########..a########
-#########..X########
-##...sss...S..######
+######....####...###
+######....####...###
+######....####...###
+######....####...###
+######....####...###
+######BBBB.......###
+######BBBB.........#
+##############...###
+##############...###
+##############...###
+##############...###
+##############..a###
+##############..X###
+#######...sss...S..#
 ####################
 ]],
     legend = {
@@ -37,19 +37,19 @@ sound_playMusic("music/level_pearl.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "small_hat", font = "small",
-     en = "A crate on my pearl. It will not fit through the roof.",
-     cs = "Bedna na mé perle. Stropem neprojde.",
-     de = "Eine Kiste auf meiner Perle. Die passt nicht durchs Dach.",
+     en = "A crate on top!",
+     cs = "Nahoře bedna!",
+     de = "Oben eine Kiste!",
      sound = {en = "sound/speech/crate_hat/small_hat__en.ogg", cs = "sound/speech/crate_hat/small_hat__cs.ogg"}},
     {name = "big_hold", font = "big",
-     en = "Maybe I can help from my corridor.",
-     cs = "Možná pomůžu ze své chodby.",
-     de = "Vielleicht kann ich von meinem Gang aus helfen.",
+     en = "I can help.",
+     cs = "Pomůžu ti.",
+     de = "Ich helfe dir.",
      sound = {en = "sound/speech/crate_hat/big_hold__en.ogg", cs = "sound/speech/crate_hat/big_hold__cs.ogg"}},
     {name = "big_far", font = "big",
-     en = "But do not swim up too far with it.",
-     cs = "Ale nevyplouvej s tím moc vysoko.",
-     de = "Aber schwimm damit nicht zu weit hinauf.",
+     en = "Not too high!",
+     cs = "Ne moc vysoko!",
+     de = "Nicht zu hoch!",
      sound = {en = "sound/speech/crate_hat/big_far__en.ogg", cs = "sound/speech/crate_hat/big_far__cs.ogg"}},
     {name = "small_only", font = "small",
      en = "Something fell. Is my pearl still there?",
@@ -65,13 +65,14 @@ lib.react{
 }
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
--- They wait until the level's name has gone from the top of the room,
--- so that the room is seen whole for a while.
+-- They wait until the level's name has gone from the top of the room and
+-- speak in short lines, one at a time, so that a single subtitle line
+-- stands at the bottom and the tower in its shaft stays in sight.
 lib.oncePerVisit("opening", function()
     lib.planWait(30)
-    lib.planDialog{
-        {lib.model("small"), "small_hat"},
-        {lib.model("big"), "big_hold"},
-        {lib.model("big"), "big_far"},
-    }
+    lib.planTalk(lib.model("small"), "small_hat")
+    lib.planWait(25)
+    lib.planTalk(lib.model("big"), "big_hold")
+    lib.planWait(25)
+    lib.planTalk(lib.model("big"), "big_far")
 end)

@@ -6,17 +6,17 @@ lib.createRoom{
     picture = "images/rooms/crate_stairs/bg.png",
     map = [[
 ################
-#..............#
-#sss...........#
-#......a.......#
-####.#####...###
-####.#####...###
-#..............#
-#.....b........#
-#...###.##.#####
-#...###.##.#####
-#.......c.......
-############.###
+#######........#
+#sss......a....#
+###########...##
+###########...##
+#......b.......#
+#...#.##########
+#...############
+#......c........
+###########.####
+################
+################
 ]],
     legend = {
         ["#"] = {kind = "item_fixed", name = "walls", picture = "images/rooms/crate_stairs/walls.png"},
@@ -43,26 +43,28 @@ lib.addDialogs{
      de = "Fällt eine Kiste in einen Schacht, den ich brauche, schiebe ich sie nie wieder hoch.",
      sound = {en = "sound/speech/crate_stairs/small_shaft__en.ogg", cs = "sound/speech/crate_stairs/small_shaft__cs.ogg"}},
     {name = "small_pockets", font = "small",
-     en = "The little pockets in the floor are the place for them.",
-     cs = "Jejich místo je v těch malých důlcích v podlaze.",
-     de = "Ihr Platz ist in den kleinen Mulden im Boden.",
+     en = "Plop. Where did that one land?",
+     cs = "Žbluňk. Kam to spadlo?",
+     de = "Plopp. Wo ist die gelandet?",
      sound = {en = "sound/speech/crate_stairs/small_pockets__en.ogg", cs = "sound/speech/crate_stairs/small_pockets__cs.ogg"}},
     {name = "small_last", font = "small",
-     en = "And the shell at the very bottom goes into the last one.",
-     cs = "A mušle úplně dole patří do té poslední.",
-     de = "Und die Muschel ganz unten gehört in die letzte.",
+     en = "Down all the stairs and out!",
+     cs = "Po všech schodech dolů a ven!",
+     de = "Alle Stufen hinunter und hinaus!",
      sound = {en = "sound/speech/crate_stairs/small_last__en.ogg", cs = "sound/speech/crate_stairs/small_last__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"small", "small_pockets"},
+    last = {"small", "small_last"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
     lib.planDialog{
         {lib.model("small"), "small_crates"},
         {lib.model("small"), "small_shaft"},
-        {lib.model("small"), "small_pockets"},
-        {lib.model("small"), "small_last"},
     }
 end)

@@ -11,15 +11,15 @@ lib.createRoom{
 #.........a......A.....#
 #####.######.######...##
 #####.######.######...##
-#......................#
+###################...##
 #..............b.......#
 #...###.#####.###.######
 #...###.#####.###.######
-#......................#
+#...####################
 #.........c............#
 ####.#######.#######...#
 ####.#######.#######...#
-#......................#
+####################...#
 #.......d..............#
 #...##.#####.###.#######
 .......e..........######
@@ -52,19 +52,22 @@ lib.addDialogs{
      de = "Der alte Krug ist so hoch wie das ganze Stockwerk. Im Schacht würde er ihn verschließen.",
      sound = {en = "sound/speech/deep_descent/small_jar__en.ogg", cs = "sound/speech/deep_descent/small_jar__cs.ogg"}},
     {name = "small_over", font = "small",
-     en = "I can swim over the things on the floor. Pushing them is the dangerous part.",
-     cs = "Přes věci na podlaze přeplavu. Nebezpečné je do nich strkat.",
-     de = "Über die Dinge am Boden kann ich hinwegschwimmen. Gefährlich ist nur das Schieben.",
+     en = "Down there the floors are low. I cannot swim over anything.",
+     cs = "Tam dole jsou patra nízká. Přes nic nepřeplavu.",
+     de = "Da unten sind die Gänge niedrig. Drüberschwimmen geht nicht.",
      sound = {en = "sound/speech/deep_descent/small_over__en.ogg", cs = "sound/speech/deep_descent/small_over__cs.ogg"}},
     {name = "small_bottom", font = "small",
-     en = "At the very bottom the sea opens to the left.",
-     cs = "Úplně dole se moře otvírá doleva.",
-     de = "Ganz unten öffnet sich das Meer nach links.",
+     en = "Plop. I hope that was not my way down.",
+     cs = "Žbluňk. Snad to nebyla moje cesta dolů.",
+     de = "Plopp. Hoffentlich war das nicht mein Weg nach unten.",
      sound = {en = "sound/speech/deep_descent/small_bottom__en.ogg", cs = "sound/speech/deep_descent/small_bottom__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall with lines of this room; a death and the
+-- rest get the shared answers.
+lib.react{
+    fall = {"small", "small_bottom"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
 lib.oncePerVisit("opening", function()
@@ -72,6 +75,5 @@ lib.oncePerVisit("opening", function()
         {lib.model("small"), "small_floors"},
         {lib.model("small"), "small_jar"},
         {lib.model("small"), "small_over"},
-        {lib.model("small"), "small_bottom"},
     }
 end)

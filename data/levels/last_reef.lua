@@ -1,13 +1,11 @@
 -- The snail comes home with the fish: its shaft stays open until it is out,
 -- then the crate may go down there, and the big fish's steel drops last.
--- room style: reef
+-- room style: cave
 file_include("script/level_lib.lua")
 
 lib.createRoom{
     picture = "images/rooms/last_reef/bg.png",
     map = [[
-####################
-####################
 ####################
 ########BBBB........
 ########BBBBHH......
@@ -20,6 +18,8 @@ lib.createRoom{
 #################.##
 #############.....##
 #############n######
+####################
+####################
 ####################
 ]],
     legend = {

@@ -1,19 +1,22 @@
--- The small fish alone: a shell must go into the right shaft.
+-- The small fish alone in narrow ways: up the middle shaft to the way out, past a dead end.
 -- room style: cave
 file_include("script/level_lib.lua")
 
 lib.createRoom{
     picture = "images/rooms/narrow_ways/bg.png",
     map = [[
-############
-#..........#
-#.a.##.a...#
-#####...####
-#sss#...#..#
-#...#...#..#
-#.a.......a.
-#...#####..#
-############
+################
+#####...........
+#####.a.#...#..#
+#########...####
+#####sss#...#..#
+#####...#...#..#
+#####..........#
+#####.a.#####.a#
+################
+################
+################
+################
 ]],
     legend = {
         ["#"] = {kind = "item_fixed", name = "walls", picture = "images/rooms/narrow_ways/walls.png"},
@@ -28,36 +31,41 @@ sound_playMusic("music/level_calm.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "small_dark", font = "small",
-     en = "It is dark down here, and every way is narrow.",
-     cs = "Je tu tma a všechny cesty jsou úzké.",
-     de = "Hier unten ist es dunkel, und jeder Weg ist eng.",
+     en = "Dark and narrow.",
+     cs = "Tma a těsno.",
+     de = "Dunkel und eng.",
      sound = {en = "sound/speech/narrow_ways/small_dark__en.ogg", cs = "sound/speech/narrow_ways/small_dark__cs.ogg"}},
     {name = "small_shell", font = "small",
-     en = "That shell on the shelf is not in my way. Better leave it be.",
-     cs = "Ta mušle na polici mi nepřekáží. Radši ji nechám být.",
-     de = "Die Muschel auf dem Sims stört mich nicht. Ich lasse sie lieber liegen.",
+     en = "Oops. That shell was no trouble where it lay.",
+     cs = "Jejda. Ta mušle tam nikomu nevadila.",
+     de = "Hoppla. Die Muschel hat dort niemanden gestört.",
      sound = {en = "sound/speech/narrow_ways/small_shell__en.ogg", cs = "sound/speech/narrow_ways/small_shell__cs.ogg"}},
     {name = "small_down", font = "small",
-     en = "The way goes down, then along the bottom.",
-     cs = "Cesta vede dolů a pak po dně.",
-     de = "Der Weg führt nach unten und dann am Grund entlang.",
+     en = "I must go up.",
+     cs = "Musím nahoru.",
+     de = "Ich muss hoch.",
      sound = {en = "sound/speech/narrow_ways/small_down__en.ogg", cs = "sound/speech/narrow_ways/small_down__cs.ogg"}},
     {name = "small_alone", font = "small",
-     en = "Swimming alone is fine. I am small, but I fit everywhere.",
-     cs = "Plavat sama je v pohodě. Jsem malá, ale vejdu se všude.",
-     de = "Allein schwimmen geht schon. Ich bin klein, aber ich passe überall durch.",
+     en = "Small, but I fit everywhere!",
+     cs = "Malá, ale vejdu se všude!",
+     de = "Klein, aber ich passe überall durch!",
      sound = {en = "sound/speech/narrow_ways/small_alone__en.ogg", cs = "sound/speech/narrow_ways/small_alone__cs.ogg"}},
 }
 
--- The fish answer the first push of steel, a fall, a death and leaving.
-lib.react()
+-- The fish answer the first fall and the last fish leaving with lines of this
+-- room; a death and the rest get the shared answers.
+lib.react{
+    fall = {"small", "small_shell"},
+    last = {"small", "small_alone"},
+}
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
+-- They wait until the level's name has gone from the top of the room and
+-- say two short lines, one at a time, so that a single subtitle line
+-- stands on the rock below the water.
 lib.oncePerVisit("opening", function()
-    lib.planDialog{
-        {lib.model("small"), "small_dark"},
-        {lib.model("small"), "small_shell"},
-        {lib.model("small"), "small_down"},
-        {lib.model("small"), "small_alone"},
-    }
+    lib.planWait(30)
+    lib.planTalk(lib.model("small"), "small_dark")
+    lib.planWait(25)
+    lib.planTalk(lib.model("small"), "small_down")
 end)

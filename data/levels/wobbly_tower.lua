@@ -34,14 +34,14 @@ sound_playMusic("music/level_fall.ogg")
 lib.addFonts()
 lib.addDialogs{
     {name = "big_back", font = "big",
-     en = "Something wobbles on my back.",
-     cs = "Něco se mi kýve na zádech.",
-     de = "Auf meinem Rücken wackelt etwas.",
+     en = "Hey, it wobbles!",
+     cs = "Hej, kývá se to!",
+     de = "He, das wackelt!",
      sound = {en = "sound/speech/wobbly_tower/big_back__en.ogg", cs = "sound/speech/wobbly_tower/big_back__cs.ogg"}},
     {name = "small_tower", font = "small",
-     en = "A tower! And I am down here.",
-     cs = "Věž! A já jsem tady dole.",
-     de = "Ein Turm! Und ich bin hier unten.",
+     en = "Mind my hole!",
+     cs = "Pozor na díru!",
+     de = "Vorsicht, Loch!",
      sound = {en = "sound/speech/wobbly_tower/small_tower__en.ogg", cs = "sound/speech/wobbly_tower/small_tower__cs.ogg"}},
     {name = "small_fall", font = "small",
      en = "Something fell! Is my way still free?",
@@ -63,12 +63,12 @@ lib.react{
 }
 
 -- The fish talk when the player enters the level, not after undo, load or restart.
--- They wait until the level's name has gone from the top of the room,
--- so that the room is seen whole for a while.
+-- They wait until the level's name has gone from the top of the room and
+-- speak in short lines, one at a time, so that a single subtitle line
+-- stands at the bottom and the small fish and its hole stays in sight.
 lib.oncePerVisit("opening", function()
     lib.planWait(30)
-    lib.planDialog{
-        {lib.model("big"), "big_back"},
-        {lib.model("small"), "small_tower"},
-    }
+    lib.planTalk(lib.model("big"), "big_back")
+    lib.planWait(25)
+    lib.planTalk(lib.model("small"), "small_tower")
 end)

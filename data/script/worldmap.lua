@@ -10,7 +10,7 @@
 --   node_bestSolution(codename, moves, author): moves is the length of the
 --   reference solution in data/solutions/CODENAME.txt
 --
--- The trunk teaches the two fish; six branches leave the steel gate, each
+-- The trunk teaches the two fish; seven branches leave the steel gate, each
 -- around one idea and growing harder along the branch. docs/levels.md has
 -- the table of every level: its idea, size, shortest solution and traps.
 
@@ -53,6 +53,12 @@ branch_addNode("steel_gate", "outlet_pipe", "levels/outlet_pipe.lua", 384, 206, 
 branch_addNode("outlet_pipe", "full_drain", "levels/full_drain.lua", 440, 226, false)
 branch_addNode("full_drain", "outlet_plug", "levels/outlet_plug.lua", 494, 250, false)
 branch_addNode("outlet_plug", "the_sewer", "levels/the_sewer.lua", 540, 282, false)
+
+-- The branch of the strong friend: the crab, one cell and the strength of
+-- the big fish, pushes steel where no fish fits, from the right side.
+branch_addNode("steel_gate", "crab_friend", "levels/crab_friend.lua", 268, 156, false)
+branch_addNode("crab_friend", "crab_sides", "levels/crab_sides.lua", 216, 146, false)
+branch_addNode("crab_sides", "crab_tunnels", "levels/crab_tunnels.lua", 164, 158, false)
 
 -- The branch of loads on the back: pearls ride up on a fish, one at a time.
 branch_addNode("steel_gate", "first_pearl", "levels/first_pearl.lua", 370, 152, false)
@@ -138,11 +144,11 @@ worldmap_addDesc("abyss", "cs", "Propast",
 worldmap_addDesc("abyss", "de", "Der Abgrund",
     "Der kleine Fisch allein, ganz hinunter. Lass den alten Krug stehen.")
 worldmap_addDesc("anchor_chain", "en", "The Anchor",
-    "Lower the anchor on its chain into the pit.")
+    "The anchor must leave the room with you, and a pit lies in its way.")
 worldmap_addDesc("anchor_chain", "cs", "Kotva",
-    "Spusť kotvu na řetězu do jámy.")
+    "Kotva musí z místnosti s vámi a v cestě jí leží jáma.")
 worldmap_addDesc("anchor_chain", "de", "Der Anker",
-    "Lass den Anker an seiner Kette in die Grube hinab.")
+    "Der Anker muss mit euch hinaus, und eine Grube liegt ihm im Weg.")
 worldmap_addDesc("amphora", "en", "The Amphora",
     "The old amphora must leave the wreck, deck by deck. Mind the well beside it.")
 worldmap_addDesc("amphora", "cs", "Amfora",
@@ -197,6 +203,24 @@ worldmap_addDesc("the_sewer", "cs", "Stoka",
     "Starými stokami dolů k odtoku, který spolkne jen dva.")
 worldmap_addDesc("the_sewer", "de", "Der Kanal",
     "Durch die alten Kanäle hinab zu einem Abfluss, der nur zwei schluckt.")
+worldmap_addDesc("crab_friend", "en", "A Strong Friend",
+    "The crab is small but moves steel. Switch to it with the space bar.")
+worldmap_addDesc("crab_friend", "cs", "Silný kamarád",
+    "Krab je malý, ale pohne ocelí. Přepni na něj mezerníkem.")
+worldmap_addDesc("crab_friend", "de", "Ein starker Freund",
+    "Die Krabbe ist klein, schiebt aber Stahl. Wechsle mit der Leertaste zu ihr.")
+worldmap_addDesc("crab_sides", "en", "The Right Side",
+    "Two steel blocks, two pockets: the crab pushes each from the right side.")
+worldmap_addDesc("crab_sides", "cs", "Ze správné strany",
+    "Dva kusy oceli, dva důlky: krab strčí každý ze správné strany.")
+worldmap_addDesc("crab_sides", "de", "Von der richtigen Seite",
+    "Zwei Stahlblöcke, zwei Mulden: die Krabbe schiebt jeden von der richtigen Seite.")
+worldmap_addDesc("crab_tunnels", "en", "The Crab's Tunnels",
+    "Three steel blocks in the small fish's way, and a tunnel round each of them.")
+worldmap_addDesc("crab_tunnels", "cs", "Krabí tunely",
+    "Tři kusy oceli v cestě malé rybě a ke každému tunel kolem.")
+worldmap_addDesc("crab_tunnels", "de", "Die Krabbentunnel",
+    "Drei Stahlblöcke im Weg des kleinen Fisches, und zu jedem ein Tunnel außen herum.")
 worldmap_addDesc("homecoming", "en", "Home",
     "The way home is open.")
 worldmap_addDesc("homecoming", "cs", "Domů",
@@ -217,11 +241,11 @@ worldmap_addDesc("steel_cradle", "cs", "Ocelová kolébka",
 worldmap_addDesc("steel_cradle", "de", "Die Stahlwiege",
     "Eine Perle liegt auf einer Kiste, eine auf Stahl: jeder Fisch trägt eine hinauf.")
 worldmap_addDesc("crate_hat", "en", "A Crate for a Hat",
-    "Lift the tower to the big fish, who pushes the crate off the top.")
+    "A crate sits on the small fish's pearl, and it will not fit through the roof.")
 worldmap_addDesc("crate_hat", "cs", "Bedna místo klobouku",
-    "Zvedni věž k velké rybě a ta shodí bednu z jejího vršku.")
+    "Na perle malé ryby sedí bedna a stropem neprojde.")
 worldmap_addDesc("crate_hat", "de", "Eine Kiste als Hut",
-    "Heb den Turm zum großen Fisch, der die Kiste oben herunterschiebt.")
+    "Auf der Perle des kleinen Fisches sitzt eine Kiste, und die passt nicht durchs Dach.")
 worldmap_addDesc("pearl_shafts", "en", "Two Shafts",
     "Two pearls, one small back: carry them up one at a time.")
 worldmap_addDesc("pearl_shafts", "cs", "Dvě šachty",
@@ -236,19 +260,19 @@ worldmap_addDesc("pearl_harvest", "de", "Die Perlenernte",
     "Drei Perlen, drei Schächte: der kleine Fisch allein, der große steckt fest.")
 
 node_bestSolution("first_steps", 12, "Tidepool")
-node_bestSolution("narrow_ways", 11, "Tidepool")
+node_bestSolution("narrow_ways", 16, "Tidepool")
 node_bestSolution("steel_gate", 26, "Tidepool")
 node_bestSolution("falling_danger", 25, "Tidepool")
 node_bestSolution("heavy_rain", 26, "Tidepool")
 node_bestSolution("wobbly_tower", 27, "Tidepool")
 node_bestSolution("steel_floors", 60, "Tidepool")
 node_bestSolution("landslide", 128, "Tidepool")
-node_bestSolution("crate_stairs", 41, "Tidepool")
+node_bestSolution("crate_stairs", 43, "Tidepool")
 node_bestSolution("crate_chute", 81, "Tidepool")
 node_bestSolution("deep_descent", 84, "Tidepool")
 node_bestSolution("abyss", 162, "Tidepool")
 node_bestSolution("anchor_chain", 39, "Tidepool")
-node_bestSolution("amphora", 74, "Tidepool")
+node_bestSolution("amphora", 72, "Tidepool")
 node_bestSolution("great_wreck", 157, "Tidepool")
 node_bestSolution("snail_friend", 14, "Tidepool")
 node_bestSolution("snail_shaft", 30, "Tidepool")
@@ -257,6 +281,9 @@ node_bestSolution("outlet_pipe", 11, "Tidepool")
 node_bestSolution("full_drain", 19, "Tidepool")
 node_bestSolution("outlet_plug", 41, "Tidepool")
 node_bestSolution("the_sewer", 125, "Tidepool")
+node_bestSolution("crab_friend", 42, "Tidepool")
+node_bestSolution("crab_sides", 57, "Tidepool")
+node_bestSolution("crab_tunnels", 69, "Tidepool")
 node_bestSolution("first_pearl", 11, "Tidepool")
 node_bestSolution("steel_cradle", 21, "Tidepool")
 node_bestSolution("crate_hat", 39, "Tidepool")

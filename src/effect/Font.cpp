@@ -47,7 +47,7 @@ int Font::getHeight() const
 int Font::calcTextWidth(const std::string &text) const
 {
     int width = 0;
-    TTF_SizeUTF8(m_ttfFont, text.c_str(), &width, NULL);
+    TTF_SizeUTF8(m_ttfFont, text.c_str(), &width, nullptr);
     return width;
 }
 

@@ -27,7 +27,7 @@ SDL_Surface *loadBoth(const Path &lowerFile, const Path &maskFile, SDL_Surface *
 
 LayeredPicture::LayeredPicture(const Path &bgFile, const V2 &loc,
     const Path &lowerFile, const Path &maskFile)
-    : Picture(bgFile, loc), m_lowerLayer(NULL), m_colorMask(NULL), m_activeColor(MASK_NO)
+    : Picture(bgFile, loc), m_lowerLayer(nullptr), m_colorMask(nullptr), m_activeColor(MASK_NO)
 {
     m_lowerLayer = loadBoth(lowerFile, maskFile, &m_colorMask);
     checkProportions(lowerFile.getNative(), maskFile.getNative());

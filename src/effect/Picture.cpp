@@ -23,7 +23,7 @@ void Picture::drawOn(SDL_Surface *screen)
     SDL_Rect rect;
     rect.x = static_cast<Sint16>(m_loc.getX());
     rect.y = static_cast<Sint16>(m_loc.getY());
-    SDL_BlitSurface(m_surface, NULL, screen, &rect);
+    SDL_BlitSurface(m_surface, nullptr, screen, &rect);
 }
 
 void Picture::changePicture(const Path &file)

@@ -43,13 +43,13 @@ void SurfaceTool::alphaFill(SDL_Surface *surface, SDL_Rect *rect, const SDL_Colo
     SDL_Surface *tint = createEmpty(surface, width, height);
     // With per-pixel alpha SDL ignores the surface alpha, so the tint's
     // pixels carry the same alpha themselves.
-    SDL_FillRect(tint, NULL, SDL_MapRGBA(tint->format, color.r, color.g, color.b, color.unused));
+    SDL_FillRect(tint, nullptr, SDL_MapRGBA(tint->format, color.r, color.g, color.b, color.unused));
     SDL_SetAlpha(tint, SDL_SRCALPHA | SDL_RLEACCEL, color.unused);
 
     SDL_Rect dest;
     dest.x = rect ? rect->x : 0;
     dest.y = rect ? rect->y : 0;
-    SDL_BlitSurface(tint, NULL, surface, &dest);
+    SDL_BlitSurface(tint, nullptr, surface, &dest);
     SDL_FreeSurface(tint);
 }
 
@@ -61,7 +61,7 @@ SDL_Surface *SurfaceTool::createTransparent(int width, int height, const SDL_Col
     }
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL,
         SDL_MapRGB(surface->format, color.r, color.g, color.b));
-    alphaFill(surface, NULL, color);
+    alphaFill(surface, nullptr, color);
     return surface;
 }
 

@@ -16,9 +16,9 @@ class BaseException : public std::exception {
     public:
         explicit BaseException(const InfoText &info)
             : m_info(info) {}
-        ~BaseException() throw() override {}
-        const char *what() const throw() override { return m_info.text().c_str(); }
-        virtual const InfoText &info() const throw() { return m_info; }
+        ~BaseException() noexcept override {}
+        const char *what() const noexcept override { return m_info.text().c_str(); }
+        virtual const InfoText &info() const noexcept { return m_info; }
 };
 
 #define TIDEPOOL_EXCEPTION(Name)                                         \

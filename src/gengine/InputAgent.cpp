@@ -11,7 +11,7 @@
 #include <cstring>
 
 InputAgent::InputAgent()
-    : m_keys(NULL), m_keyBinder(NULL), m_handler(NULL), m_clock(&m_sdlClock),
+    : m_keys(nullptr), m_keyBinder(nullptr), m_handler(nullptr), m_clock(&m_sdlClock),
       m_lastJoyTime(0), m_hatDirs(0), m_stickX(0), m_stickY(0)
 {
     std::memset(&m_lastJoy, 0, sizeof(m_lastJoy));
@@ -35,8 +35,8 @@ void InputAgent::ownInit()
 {
     delete m_keyBinder;
     m_keyBinder = new KeyBinder();
-    m_handler = NULL;
-    m_keys = SDL_GetKeyState(NULL);
+    m_handler = nullptr;
+    m_keys = SDL_GetKeyState(nullptr);
     std::memset(&m_lastJoy, 0, sizeof(m_lastJoy));
     releasePad();
     SDL_EnableUNICODE(1);
@@ -45,7 +45,7 @@ void InputAgent::ownInit()
 void InputAgent::ownShutdown()
 {
     delete m_keyBinder;
-    m_keyBinder = NULL;
+    m_keyBinder = nullptr;
 }
 
 void InputAgent::setClock(const Clock *clock)
@@ -56,7 +56,7 @@ void InputAgent::setClock(const Clock *clock)
 void InputAgent::installHandler(InputHandler *handler)
 {
     if (m_handler) {
-        m_handler->takePressed(NULL);
+        m_handler->takePressed(nullptr);
         m_handler->mouseState(V2(-1, -1), 0);
     }
     m_handler = handler;

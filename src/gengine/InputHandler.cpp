@@ -3,7 +3,7 @@
 #include "gengine/InfoText.h"
 
 InputHandler::InputHandler()
-    : m_keys(NULL), m_padKeys(NULL), m_buttons(0), m_mouseLoc(-1, -1)
+    : m_keys(nullptr), m_padKeys(nullptr), m_buttons(0), m_mouseLoc(-1, -1)
 {
 }
 
@@ -11,10 +11,10 @@ bool InputHandler::isPressed(SDLKey key) const
 {
     // Key numbers also come from scripts; SDL's array ends at SDLK_LAST.
     const long index = static_cast<long>(key);
-    if (m_keys == NULL || index < 0 || index >= static_cast<long>(SDLK_LAST)) {
+    if (m_keys == nullptr || index < 0 || index >= static_cast<long>(SDLK_LAST)) {
         return false;
     }
-    return m_keys[index] != 0 || (m_padKeys != NULL && m_padKeys[index] != 0);
+    return m_keys[index] != 0 || (m_padKeys != nullptr && m_padKeys[index] != 0);
 }
 
 bool InputHandler::isLeftPressed() const

@@ -38,7 +38,7 @@ class InputHandler : public InputProvider, public NoCopy {
          * counts as held when either table holds it: padKeys are the keys
          * the gamepad's directions stand for.
          */
-        void takePressed(const Uint8 *keys, const Uint8 *padKeys = NULL)
+        void takePressed(const Uint8 *keys, const Uint8 *padKeys = nullptr)
         {
             m_keys = keys;
             m_padKeys = padKeys;

@@ -15,7 +15,7 @@ ResCache::~ResCache()
     for (cacheEntry &entry : m_entries) {
         if (entry.value && entry.usage <= 0) {
             m_releaser->unloadRes(entry.value);
-            entry.value = NULL;
+            entry.value = nullptr;
         }
     }
     delete m_releaser;

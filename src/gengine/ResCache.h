@@ -25,7 +25,7 @@ class ResCache : public NoCopy {
                 SDL_Surface *value;
                 int usage;
                 cacheEntry()
-                    : value(NULL), usage(0) {}
+                    : value(nullptr), usage(0) {}
         };
     private:
         cacheEntry m_entries[CACHE_SIZE];

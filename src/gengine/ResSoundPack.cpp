@@ -19,9 +19,9 @@ void ResSoundPack::addSound(const std::string &name, const Path &file)
 Mix_Chunk *ResSoundPack::loadSound(const Path &file)
 {
     if (!OptionAgent::instance()->getBool("sound", true)) {
-        return NULL;
+        return nullptr;
     }
-    Mix_Chunk *chunk = NULL;
+    Mix_Chunk *chunk = nullptr;
     SDL_RWops *source = SDL_RWFromFile(file.getNative().c_str(), "rb");
     if (source) {
         chunk = Mix_LoadWAV_RW(source, 1);

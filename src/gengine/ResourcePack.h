@@ -84,7 +84,7 @@ class ResourcePack : public INamed {
                 LOG_WARNING(InfoText("no such resource")
                                 .addValue("name", name)
                                 .addValue("pack", toString()));
-                return NULL;
+                return nullptr;
             }
             return getRes(name, Random::randomInt(count));
         }

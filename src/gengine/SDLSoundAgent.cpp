@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-BaseMsg *SDLSoundAgent::ms_finished = NULL;
+BaseMsg *SDLSoundAgent::ms_finished = nullptr;
 std::atomic<int> SDLSoundAgent::ms_finishedPlays(0);
 
 namespace {
@@ -24,7 +24,7 @@ int clampVolume(long long volume)
 }
 
 SDLSoundAgent::SDLSoundAgent()
-    : m_music(NULL), m_soundVolume(MIX_MAX_VOLUME), m_subsystem(false), m_audioOpen(false)
+    : m_music(nullptr), m_soundVolume(MIX_MAX_VOLUME), m_subsystem(false), m_audioOpen(false)
 {
 }
 
@@ -36,7 +36,7 @@ SDLSoundAgent::~SDLSoundAgent()
 
 void SDLSoundAgent::reinit()
 {
-    m_music = NULL;
+    m_music = nullptr;
     m_soundVolume = MIX_MAX_VOLUME;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         throw SDLException(InfoText("SDL_InitSubSystem"));
@@ -149,7 +149,7 @@ void SDLSoundAgent::playMusic(const Path &file, BaseMsg *finished)
         if (Mix_PlayMusic(m_music, loops) == 0) {
             return;
         }
-        Mix_HookMusicFinished(NULL);
+        Mix_HookMusicFinished(nullptr);
     }
     LOG_WARNING(InfoText("cannot play music")
                     .addValue("music", path)
@@ -159,15 +159,15 @@ void SDLSoundAgent::playMusic(const Path &file, BaseMsg *finished)
 void SDLSoundAgent::stopMusic()
 {
     if (Mix_PlayingMusic()) {
-        Mix_HookMusicFinished(NULL);
+        Mix_HookMusicFinished(nullptr);
         Mix_HaltMusic();
     }
     if (m_music) {
         Mix_FreeMusic(m_music);
-        m_music = NULL;
+        m_music = nullptr;
     }
     delete ms_finished;
-    ms_finished = NULL;
+    ms_finished = nullptr;
     // The hook is off (or the music already over), so no play can be
     // counted after this; one counted before belongs to the old music.
     ms_finishedPlays = 0;

@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 VideoAgent::VideoAgent()
-    : m_screen(NULL), m_display(NULL), m_fullscreen(true), m_desktopW(0), m_desktopH(0), m_scale(1)
+    : m_screen(nullptr), m_display(nullptr), m_fullscreen(true), m_desktopW(0), m_desktopH(0), m_scale(1)
 {
     m_picture = DisplayScale::fitPicture(DisplayScale::DISPLAY_WIDTH, DisplayScale::DISPLAY_HEIGHT);
 }
@@ -35,8 +35,8 @@ VideoAgent *VideoAgent::instance()
 
 void VideoAgent::ownInit()
 {
-    m_screen = NULL;
-    m_display = NULL;
+    m_screen = nullptr;
+    m_display = nullptr;
     m_fullscreen = true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         throw SDLException(InfoText("Init"));
@@ -85,8 +85,8 @@ void VideoAgent::ownShutdown()
     if (m_screen && m_screen != m_display) {
         SDL_FreeSurface(m_screen);
     }
-    m_screen = NULL;
-    m_display = NULL;
+    m_screen = nullptr;
+    m_display = nullptr;
     SDL_Quit();
 }
 
@@ -96,7 +96,7 @@ void VideoAgent::setIcon(const Path &file)
     if (!icon) {
         throw ImgException(InfoText("Load").addValue("file", file.getNative()));
     }
-    SDL_WM_SetIcon(icon, NULL);
+    SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);
 }
 
@@ -115,7 +115,7 @@ void VideoAgent::initVideoMode()
         height = DEFAULT_HEIGHT;
     }
     const std::string caption = options->getParam("caption", "A game");
-    SDL_WM_SetCaption(caption.c_str(), NULL);
+    SDL_WM_SetCaption(caption.c_str(), nullptr);
     if (!m_screen || m_screen->w != width || m_screen->h != height) {
         // On a desktop the window follows "fullscreen"; the device's
         // framebuffer is full screen whatever the flag says.
@@ -212,7 +212,7 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen, bool re
     // The next frame paints the whole display, bars and picture: a black
     // frame shown now would cost a conversion of the whole window to the
     // X server's depth, and only delay the first picture.
-    SDL_FillRect(m_screen, NULL, 0);
+    SDL_FillRect(m_screen, nullptr, 0);
     m_stretcher.invalidate();
     DisplayScale::update(width, height, m_picture);
     const Uint16 centreX = static_cast<Uint16>(m_picture.x + m_picture.w / 2);

@@ -155,5 +155,5 @@ void HintDecor::drawText(const std::string &text, SDL_Surface *screen)
     rect.x = static_cast<Sint16>(std::max(0, (screen->w - m_textSurface->w) / 2));
     // At the top, clear of the subtitles at the bottom.
     rect.y = 6;
-    SDL_BlitSurface(m_textSurface, NULL, screen, &rect);
+    SDL_BlitSurface(m_textSurface, nullptr, screen, &rect);
 }

@@ -47,6 +47,6 @@ void StepDecor::drawOnScreen(const View * /*view*/, SDL_Surface *screen)
     SDL_Rect rect;
     rect.x = static_cast<Sint16>(screen->w - text->w);
     rect.y = 10;
-    SDL_BlitSurface(text, NULL, screen, &rect);
+    SDL_BlitSurface(text, nullptr, screen, &rect);
     SDL_FreeSurface(text);
 }

@@ -77,5 +77,5 @@ V2 MenuHelp::centredOnScreen(const IWidget *widget)
 void MenuHelp::drawOn(SDL_Surface *screen)
 {
     const SDL_Color veil = {0, 0, 0, m_veilAlpha};
-    SurfaceTool::alphaFill(screen, NULL, veil);
+    SurfaceTool::alphaFill(screen, nullptr, veil);
 }

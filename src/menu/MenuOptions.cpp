@@ -400,14 +400,14 @@ void MenuOptions::receiveString(const StringMsg *msg)
 void MenuOptions::drawOn(SDL_Surface *screen)
 {
     const SDL_Color veil = {240, 240, 240, 129};
-    SurfaceTool::alphaFill(screen, NULL, veil);
+    SurfaceTool::alphaFill(screen, nullptr, veil);
     if (m_scale >= 1.0) {
         m_menu->drawOn(screen);
         return;
     }
     SDL_Surface *panel = SurfaceTool::createEmpty(screen, m_menu->getW(), m_menu->getH());
     const SDL_Color light = {240, 240, 240, 255};
-    SDL_FillRect(panel, NULL, PixelTool::convertColor(panel->format, light));
+    SDL_FillRect(panel, nullptr, PixelTool::convertColor(panel->format, light));
     m_menu->drawOn(panel);
     SDL_Rect to;
     to.x = static_cast<Sint16>(m_origin.getX());

@@ -15,5 +15,5 @@ WiPicture::~WiPicture()
 void WiPicture::drawOn(SDL_Surface *screen)
 {
     SDL_Rect dest = getArea();
-    SDL_BlitSurface(m_surface, NULL, screen, &dest);
+    SDL_BlitSurface(m_surface, nullptr, screen, &dest);
 }

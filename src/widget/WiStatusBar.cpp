@@ -38,6 +38,6 @@ void WiStatusBar::drawOn(SDL_Surface *screen)
     backing.h = static_cast<Uint16>(std::min(text->h, static_cast<int>(dest.h)));
     const SDL_Color shade = {0, 0, 0, BACKING_ALPHA};
     SurfaceTool::alphaFill(screen, &backing, shade);
-    SDL_BlitSurface(text, NULL, screen, &dest);
+    SDL_BlitSurface(text, nullptr, screen, &dest);
     SDL_FreeSurface(text);
 }

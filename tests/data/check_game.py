@@ -19,12 +19,17 @@ than one child; a single child continues its parent's branch.
     check_game.py speech|lines|size SOURCE_DIR
     check_game.py visit TIDEPOOL_LEVEL SOURCE_DIR
     check_game.py --self-test      the checks on small broken fixtures
+    check_game.py --visit-self-test TIDEPOOL_LEVEL SOURCE_DIR
+                                   the visit check on two tiny levels, one
+                                   that talks at every start and one that
+                                   talks once per visit
 """
 import json
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -295,9 +300,43 @@ def self_test():
     return failures
 
 
+# A tiny level whose opening talk is planned at the top of the file, so that
+# it plays at every start; ONCE puts it into lib.oncePerVisit.
+FIXTURE_VISIT = '''file_include("script/level_lib.lua")
+lib.createRoom{picture = "", map = {"######", "#sss..", "######"},
+               legend = {["#"] = {kind = "item_fixed"}, s = {kind = "fish_small", name = "small"}}}
+lib.addFonts()
+lib.addDialogs{{name = "small_hi", font = "small", en = "Hi.", sound = "sound/speech/first_steps/small_where"}}
+lib.react()
+%s
+'''
+TALK = 'lib.planTalk(lib.model("small"), "small_hi")'
+ONCE = 'lib.oncePerVisit("opening", function() %s end)' % TALK
+
+
+def visit_self_test(tool, src):
+    """The visit check on real starts of two tiny levels."""
+    failures = []
+    data = os.path.join(src, 'data')
+    with tempfile.TemporaryDirectory() as folder:
+        for opening, expected in ((TALK, ['plays again after undo', 'plays again after load']), (ONCE, [])):
+            path = os.path.join(folder, 'fixture.lua')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(FIXTURE_VISIT % opening)
+            problems = check_visit('fixture', visit(tool, data, 'fixture', path))
+            for needle in expected:
+                if not any(needle in p for p in problems):
+                    failures.append('%s: expected a problem naming %r, got %r' % (opening, needle, problems))
+            if not expected and problems:
+                failures.append('%s: expected no problem, got %r' % (opening, problems))
+    return failures
+
+
 def main(argv):
     if argv[:1] == ['--self-test']:
         problems = self_test()
+    elif argv[:1] == ['--visit-self-test'] and len(argv) == 3:
+        problems = visit_self_test(argv[1], os.path.abspath(argv[2]))
     elif argv[:1] in (['speech'], ['lines']) and len(argv) == 2:
         problems = check_levels_of(os.path.abspath(argv[1]), argv[0])
     elif argv[:1] == ['visit'] and len(argv) == 3:

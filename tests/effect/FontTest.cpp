@@ -72,8 +72,8 @@ TEST_F(FontTest, RenderedTextIsColourKeyedAndShowsOnlyItsGlyphs)
     EXPECT_TRUE(text->flags & SDL_SRCCOLORKEY);
 
     SurfacePtr screen = makeRgba(text->w, text->h);
-    SDL_FillRect(screen.get(), NULL, 0xff0000ff);
-    SDL_BlitSurface(text.get(), NULL, screen.get(), NULL);
+    SDL_FillRect(screen.get(), nullptr, 0xff0000ff);
+    SDL_BlitSurface(text.get(), nullptr, screen.get(), nullptr);
     std::vector<std::vector<bool>> ink = inkOf(text.get());
     int inked = 0;
     for (int y = 0; y < text->h; ++y) {

@@ -36,7 +36,7 @@ SDL_Surface *makeRow(int w, int h = 1)
 SurfacePtr makeScreen(int w, int h)
 {
     SurfacePtr screen = makeRgba(w, h);
-    SDL_FillRect(screen.get(), NULL, BACKGROUND);
+    SDL_FillRect(screen.get(), nullptr, BACKGROUND);
     return screen;
 }
 
@@ -150,11 +150,11 @@ const Uint32 MASK_B = 0xff00ff00;
 LayeredPicture *makeLayered(const V2 &loc)
 {
     SDL_Surface *upper = makeRgba(3, 2).release();
-    SDL_FillRect(upper, NULL, 0xffff0000);
+    SDL_FillRect(upper, nullptr, 0xffff0000);
     SDL_Surface *lower = makeRow(3, 2);
     setColor(lower, 1, 1, rgba(99, 99, 99, 254));
     SDL_Surface *mask = makeRgba(3, 2).release();
-    SDL_FillRect(mask, NULL, MASK_B);
+    SDL_FillRect(mask, nullptr, MASK_B);
     for (int y = 0; y < 2; ++y) {
         setRaw(mask, 0, y, MASK_A);
         setRaw(mask, 1, y, MASK_A);

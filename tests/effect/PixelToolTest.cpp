@@ -63,7 +63,7 @@ TEST(PixelTool, RejectsUnknownDepths)
 TEST(PixelTool, PutPixelIgnoresPositionsOutsideTheSurface)
 {
     SurfacePtr surface = makeRgba(3, 2);
-    SDL_FillRect(surface.get(), NULL, 0x11223344);
+    SDL_FillRect(surface.get(), nullptr, 0x11223344);
     const int outside[][2] = {{-1, 0}, {3, 0}, {0, -1}, {0, 2}, {-5, 9}};
     for (const auto &pos : outside) {
         PixelTool::putPixel(surface.get(), pos[0], pos[1], 0xffffffff);

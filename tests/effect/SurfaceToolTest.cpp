@@ -30,7 +30,7 @@ TEST(SurfaceTool, EmptySurfaceTakesTheModelsFormatAndMissingSizes)
 TEST(SurfaceTool, CloneCopiesPixelsAndColourKey)
 {
     SurfacePtr model = makeRgba(3, 2);
-    SDL_FillRect(model.get(), NULL, 0xff102030);
+    SDL_FillRect(model.get(), nullptr, 0xff102030);
     setRaw(model.get(), 1, 1, 0xff00ff00);
     SDL_SetColorKey(model.get(), SDL_SRCCOLORKEY, 0xff00ff00);
     SurfacePtr clone(SurfaceTool::createClone(model.get()));
@@ -44,7 +44,7 @@ TEST(SurfaceTool, CloneCopiesPixelsAndColourKey)
 TEST(SurfaceTool, AlphaFillTintsOnlyTheRectangle)
 {
     SurfacePtr screen = makeRgb565(4, 2);
-    SDL_FillRect(screen.get(), NULL, 0);
+    SDL_FillRect(screen.get(), nullptr, 0);
     SDL_Rect rect = {1, 0, 2, 1};
     SurfaceTool::alphaFill(screen.get(), &rect, rgba(255, 255, 255, 128));
     SDL_Color tinted = PixelTool::getColor(screen.get(), 1, 0);
@@ -74,7 +74,7 @@ TEST(SurfaceTool, TransparentSurfaceIsAllColourKey)
     SDL_UnlockSurface(surface.get());
 
     SurfacePtr screen = makeRgba(3, 2);
-    SDL_FillRect(screen.get(), NULL, 0xff777777);
-    SDL_BlitSurface(surface.get(), NULL, screen.get(), NULL);
+    SDL_FillRect(screen.get(), nullptr, 0xff777777);
+    SDL_BlitSurface(surface.get(), nullptr, screen.get(), nullptr);
     EXPECT_EQ(0xff777777u, rawAt(screen.get(), 2, 1));
 }

@@ -52,7 +52,7 @@ inline std::string writePicture(const TempDir &dir, const std::string &name, int
     Uint8 r = 10, Uint8 g = 20, Uint8 b = 30)
 {
     SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
-    SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, r, g, b));
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
     std::string file = dir.file(name);
     EXPECT_EQ(0, SDL_SaveBMP(surface, file.c_str()));
     SDL_FreeSurface(surface);

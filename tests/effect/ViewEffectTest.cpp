@@ -23,7 +23,7 @@ const Uint32 BACKGROUND = 0xff010101;
 SurfacePtr makeScreen(int w, int h)
 {
     SurfacePtr screen = makeRgba(w, h);
-    SDL_FillRect(screen.get(), NULL, BACKGROUND);
+    SDL_FillRect(screen.get(), nullptr, BACKGROUND);
     return screen;
 }
 
@@ -118,7 +118,7 @@ const SDL_Color FRAME = {255, 0, 0, 255};
 SurfacePtr makeMirror()
 {
     SurfacePtr model = makeRgba(8, 3);
-    SDL_FillRect(model.get(), NULL, mapped(model.get(), GLASS));
+    SDL_FillRect(model.get(), nullptr, mapped(model.get(), GLASS));
     setColor(model.get(), 6, 0, FRAME);
     setColor(model.get(), 7, 2, rgba(1, 1, 1, 0));
     return model;
@@ -268,9 +268,9 @@ TEST(EffectDisintegrate, ModelsOfOneWidthLoseTheSamePixels)
 {
     Random::init();
     SurfacePtr first = makeRgba(16, 16);
-    SDL_FillRect(first.get(), NULL, 0xff404040);
+    SDL_FillRect(first.get(), nullptr, 0xff404040);
     SurfacePtr second = makeRgba(16, 16);
-    SDL_FillRect(second.get(), NULL, 0xff808080);
+    SDL_FillRect(second.get(), nullptr, 0xff808080);
     SurfacePtr screen1 = disintegrated(11, first.get());
     SurfacePtr screen2 = disintegrated(11, second.get());
     for (int y = 0; y < 18; ++y) {
@@ -293,7 +293,7 @@ const Uint32 ZX_KEY = 0xffff00ff; // opaque magenta
 SurfacePtr makeZxModel(int h)
 {
     SurfacePtr model = makeRgba(3, h);
-    SDL_FillRect(model.get(), NULL, 0xff404040);
+    SDL_FillRect(model.get(), nullptr, 0xff404040);
     setColor(model.get(), 0, 0, TOP_LEFT);
     setColor(model.get(), 0, h - 1, BOTTOM_LEFT);
     setColor(model.get(), 2, 0, TOP_RIGHT);
@@ -311,7 +311,7 @@ TEST(EffectZx, WideStripesSwitchColourAfterThirtyEightRows)
 {
     SurfacePtr model = makeZxModel(80);
     SurfacePtr screen = makeRgb565(4, 80);
-    SDL_FillRect(screen.get(), NULL, 0);
+    SDL_FillRect(screen.get(), nullptr, 0);
     EffectZx effect;
     effect.blit(screen.get(), model.get(), 1, 0);
 

@@ -295,7 +295,7 @@ TEST_F(InputAgentTest, MousePressesArriveInLogicalPixelsAfterAModeChange)
 
 TEST_F(InputAgentTest, InstallingHandsOverKeysAndDetachingClearsThem)
 {
-    Uint8 *keys = SDL_GetKeyState(NULL);
+    Uint8 *keys = SDL_GetKeyState(nullptr);
     keys[SDLK_LEFT] = 1;
     ProbeHandler other;
     input->installHandler(&handler);
@@ -308,7 +308,7 @@ TEST_F(InputAgentTest, InstallingHandsOverKeysAndDetachingClearsThem)
     EXPECT_TRUE(other.isPressed(SDLK_LEFT));
     EXPECT_NE(-1, other.getMouseLoc().getX());
 
-    input->installHandler(NULL);
+    input->installHandler(nullptr);
     EXPECT_FALSE(other.isPressed(SDLK_LEFT));
     keys[SDLK_LEFT] = 0;
 }

@@ -30,7 +30,7 @@ TEST(MultiDrawer, DrawsInAddingOrderAndRemovesTheFirstEqualEntry)
     drawer.acceptDrawer(&b);
     drawer.acceptDrawer(&c);
     drawer.acceptDrawer(&a);
-    drawer.drawOn(NULL);
+    drawer.drawOn(nullptr);
     EXPECT_EQ("abca", log);
 
     log.clear();
@@ -38,6 +38,6 @@ TEST(MultiDrawer, DrawsInAddingOrderAndRemovesTheFirstEqualEntry)
     drawer.removeDrawer(&b);
     LetterDrawer absent('x', &log);
     drawer.removeDrawer(&absent);
-    drawer.drawOn(NULL);
+    drawer.drawOn(nullptr);
     EXPECT_EQ("ca", log);
 }

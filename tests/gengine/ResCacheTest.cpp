@@ -91,7 +91,7 @@ TEST_F(ResCacheTest, FailedLoadChangesNothing)
 {
     EXPECT_THROW(cache.acquire(Path::nativePath(dir.file("missing.png"))), ImgException);
     EXPECT_EQ(0u, cache.getCursor());
-    EXPECT_EQ(NULL, cache.getEntry(0).value);
+    EXPECT_EQ(nullptr, cache.getEntry(0).value);
 }
 
 TEST_F(ResCacheTest, CursorSkipsSlotsInUseAndAFullCacheLetsPicturesLiveOutside)
@@ -172,7 +172,7 @@ class ResImagePackTest : public testing::Test {
                     return &ResCache::instance()->getEntry(i);
                 }
             }
-            return NULL;
+            return nullptr;
         }
 };
 
@@ -213,7 +213,7 @@ TEST_F(ResImagePackTest, WithoutCachingEveryPictureIsDecodedAndFreedByThePack)
     pack.addImage("fish", file);
     pack.addImage("fish", file);
     EXPECT_NE(pack.getRes("fish", 0), pack.getRes("fish", 1));
-    EXPECT_EQ(NULL, entryOf(pack.getRes("fish", 0)));
+    EXPECT_EQ(nullptr, entryOf(pack.getRes("fish", 0)));
     pack.removeAll();
 
     ResImagePack plain(false);

@@ -71,7 +71,7 @@ TEST(ResourcePack, RandomResourceOfAnUnknownNameIsNullWithAWarning)
     testing::internal::CaptureStderr();
     std::string *missing = pack.getRandomRes("none");
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(NULL, missing);
+    EXPECT_EQ(nullptr, missing);
     EXPECT_NE(std::string::npos, log.find("src/gengine/ResourcePack:"));
     EXPECT_NE(std::string::npos,
         log.find("WARNING no such resource; name='none'; pack='resources; name='text_pack'; key='one''"));

@@ -137,7 +137,7 @@ TEST_F(SDLSoundAgentTest, SoundVolumeParameterIsTruncatedAndClamped)
 
 TEST_F(SDLSoundAgentTest, MusicVolumeFollowsItsParameterAtOnce)
 {
-    sound->playMusic(music("long.wav"), NULL);
+    sound->playMusic(music("long.wav"), nullptr);
     ASSERT_TRUE(Mix_PlayingMusic());
     struct Case {
             const char *percent;
@@ -153,7 +153,7 @@ TEST_F(SDLSoundAgentTest, MusicVolumeFollowsItsParameterAtOnce)
 TEST_F(SDLSoundAgentTest, NullSoundPlaysNothingAndLogsNothing)
 {
     int channel = 0;
-    const std::string log = captureLog([&] { channel = sound->playSound(NULL, 100, 0); });
+    const std::string log = captureLog([&] { channel = sound->playSound(nullptr, 100, 0); });
     EXPECT_EQ(-1, channel);
     EXPECT_EQ("", log);
 }
@@ -161,17 +161,17 @@ TEST_F(SDLSoundAgentTest, NullSoundPlaysNothingAndLogsNothing)
 TEST_F(SDLSoundAgentTest, SameMusicWithoutMessageKeepsPlayingButAPendingMessageRestartsIt)
 {
     // A paused music shows whether it was started again: a new start plays.
-    sound->playMusic(music("long.wav"), NULL);
+    sound->playMusic(music("long.wav"), nullptr);
     Mix_PauseMusic();
-    sound->playMusic(music("long.wav"), NULL);
+    sound->playMusic(music("long.wav"), nullptr);
     EXPECT_TRUE(Mix_PausedMusic());
 
-    sound->playMusic(music("other.wav"), NULL);
+    sound->playMusic(music("other.wav"), nullptr);
     EXPECT_FALSE(Mix_PausedMusic());
 
     sound->playMusic(music("long.wav"), new SimpleMsg("probe", "music_done"));
     Mix_PauseMusic();
-    sound->playMusic(music("long.wav"), NULL);
+    sound->playMusic(music("long.wav"), nullptr);
     EXPECT_FALSE(Mix_PausedMusic());
     EXPECT_TRUE(Mix_PlayingMusic());
 }
@@ -211,7 +211,7 @@ TEST_F(SDLSoundAgentTest, StoppedMusicIsNeverAnnounced)
 
 TEST_F(SDLSoundAgentTest, FinishWithoutMessageOnlyWarns)
 {
-    sound->playMusic(music("long.wav"), NULL);
+    sound->playMusic(music("long.wav"), nullptr);
     std::thread(SDLSoundAgent::musicFinished).join();
     const std::string log = captureLog([&] { core->pack().update(); });
     EXPECT_TRUE(contains(log, "WARNING NULL == ms_finished")) << log;
@@ -220,9 +220,9 @@ TEST_F(SDLSoundAgentTest, FinishWithoutMessageOnlyWarns)
 
 TEST_F(SDLSoundAgentTest, MissingMusicWarnsAndIsNotRetriedWithoutMessage)
 {
-    std::string log = captureLog([&] { sound->playMusic(music("absent.ogg"), NULL); });
+    std::string log = captureLog([&] { sound->playMusic(music("absent.ogg"), nullptr); });
     EXPECT_TRUE(contains(log, "WARNING cannot play music; music='" + music("absent.ogg").getNative())) << log;
-    log = captureLog([&] { sound->playMusic(music("absent.ogg"), NULL); });
+    log = captureLog([&] { sound->playMusic(music("absent.ogg"), nullptr); });
     EXPECT_EQ("", log);
     EXPECT_FALSE(Mix_PlayingMusic());
 }
@@ -261,7 +261,7 @@ TEST(DummySound, PlaysNothingButSetsTheVolumeDefaults)
     SoundAgent *sound = SoundAgent::instance();
     EXPECT_EQ("90", EngineCore::options()->getParam("volume_sound"));
     EXPECT_EQ("50", EngineCore::options()->getParam("volume_music"));
-    EXPECT_EQ(-1, sound->playSound(NULL, 100, 0));
+    EXPECT_EQ(-1, sound->playSound(nullptr, 100, 0));
     // The message is freed (the leak check sees it) and never sent.
     sound->playMusic(Path::dataReadPath("music/menu.ogg"), new SimpleMsg("App", "done"));
     sound->stopMusic();

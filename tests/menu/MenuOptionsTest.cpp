@@ -38,7 +38,7 @@ class PlayState : public CountingState, public Drawable {
         }
         void drawOn(SDL_Surface *screen) override
         {
-            SDL_FillRect(screen, NULL, SDL_MapRGB(screen->format, 0, 0, 255));
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 255));
         }
 };
 

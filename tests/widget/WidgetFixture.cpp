@@ -27,7 +27,7 @@ void WidgetFixture::writePicture(const std::string &file, int w, int h,
     std::filesystem::create_directories(std::filesystem::path(dataFile(file)).parent_path());
     fixture::SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0, 0, 0, 0));
     ASSERT_TRUE(picture);
-    SDL_FillRect(picture.get(), NULL, SDL_MapRGB(picture->format, color.r, color.g, color.b));
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGB(picture->format, color.r, color.g, color.b));
     // Pictures are recognised by their content, so a BMP serves as .png.
     ASSERT_EQ(0, SDL_SaveBMP(picture.get(), dataFile(file).c_str()));
 }
@@ -62,7 +62,7 @@ SDL_Color WidgetFixture::pixel(int x, int y) const
 
 void WidgetFixture::clearScreen()
 {
-    SDL_FillRect(m_screen.get(), NULL, SDL_MapRGBA(m_screen->format, 0, 0, 0, 255));
+    SDL_FillRect(m_screen.get(), nullptr, SDL_MapRGBA(m_screen->format, 0, 0, 0, 255));
 }
 
 bool sameRgb(const SDL_Color &a, const SDL_Color &b)
