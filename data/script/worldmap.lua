@@ -210,7 +210,7 @@ worldmap_addDesc("crab_friend", "cs", "Silný kamarád",
 worldmap_addDesc("crab_friend", "de", "Ein starker Freund",
     "Die Krabbe ist klein, schiebt aber Stahl. Wechsle mit der Leertaste zu ihr.")
 worldmap_addDesc("crab_sides", "en", "The Right Side",
-    "Two steel blocks, two pockets: the crab pushes each from the right side.")
+    "Two steel blocks, two pockets: the crab must push each one towards its own pocket.")
 worldmap_addDesc("crab_sides", "cs", "Ze správné strany",
     "Dva kusy oceli, dva důlky: krab strčí každý ze správné strany.")
 worldmap_addDesc("crab_sides", "de", "Von der richtigen Seite",
