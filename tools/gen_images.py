@@ -309,6 +309,29 @@ def icon_key(pix, cx, cy, s, col):
     pixfont.draw_text_centered(pix, 'K', int(cx), int(cy - pixfont.text_height(sc) / 2), sc, col)
 
 
+def icon_window(pix, cx, cy, s, col):
+    """A window frame with an arrow from its corner outwards: the window's size."""
+    frame = sd_subtract(sd_box(cx - s * 0.42, cy - s * 0.34, cx + s * 0.30, cy + s * 0.38, s * 0.05),
+                        sd_box(cx - s * 0.34, cy - s * 0.20, cx + s * 0.22, cy + s * 0.30, s * 0.02))
+    pix.shade(frame, col, (cx - s, cy - s, cx + s, cy + s))
+    lw = max(1.0, s * 0.06)
+    pix.line(cx - s * 0.16, cy + s * 0.12, cx + s * 0.36, cy - s * 0.40, lw, col)
+    head = sd_polygon([(cx + s * 0.46, cy - s * 0.50), (cx + s * 0.14, cy - s * 0.44),
+                       (cx + s * 0.40, cy - s * 0.18)])
+    pix.shade(head, col, (cx - s, cy - s, cx + s, cy + s))
+
+
+def icon_minus(pix, cx, cy, s, col):
+    pix.shade(sd_box(cx - s * 0.32, cy - s * 0.09, cx + s * 0.32, cy + s * 0.09, s * 0.03), col,
+              (cx - s, cy - s, cx + s, cy + s))
+
+
+def icon_plus(pix, cx, cy, s, col):
+    bar = sd_union(sd_box(cx - s * 0.32, cy - s * 0.09, cx + s * 0.32, cy + s * 0.09, s * 0.03),
+                   sd_box(cx - s * 0.09, cy - s * 0.32, cx + s * 0.09, cy + s * 0.32, s * 0.03))
+    pix.shade(bar, col, (cx - s, cy - s, cx + s, cy + s))
+
+
 def icon_globe(pix, cx, cy, s, col, bg):
     r = s * 0.42
     pix.shade(sd_circle(cx, cy, r), col, (cx - s, cy - s, cx + s, cy + s))
@@ -730,6 +753,16 @@ def gen_menu(out):
         out.save(p, 'menu/subtitle_size/%s.png' % name)
     # The keys page: a key cap.
     out.save(menu_tile(icon_key), 'menu/keys.png')
+    # The window's scale: a window growing from its corner, and the two
+    # square buttons that make it smaller and larger.
+    out.save(menu_tile(icon_window), 'menu/scale.png')
+    for name, draw in (('smaller', icon_minus), ('larger', icon_plus)):
+        p = Pixmap(FLAG_H, FLAG_H)
+        p.shade(sd_box(0, 0, FLAG_H, FLAG_H, 5),
+                lambda x, y, d: INK if d > -1.5 else mix((70, 130, 160), (30, 70, 100), y / float(FLAG_H)))
+        draw(p, FLAG_H / 2 + 0.6, FLAG_H / 2 + 1.0, FLAG_H * 0.95, (0, 0, 0, 110))
+        draw(p, FLAG_H / 2, FLAG_H / 2, FLAG_H * 0.95, (250, 246, 220))
+        out.save(p, 'menu/scale/%s.png' % name)
     back = Pixmap(64, ICON)
     back.shade(sd_box(1, 1, 63, ICON - 1, 8),
                lambda x, y, d: INK if d > -1.5 else mix((240, 190, 90), (170, 100, 40), y / float(ICON)))

@@ -23,6 +23,7 @@ label("menu_back", "Back", "Zpět", "Zurück")
 label("menu_motion", "Reduced motion", "Méně pohybu", "Weniger Bewegung")
 label("menu_subtitle_size", "Subtitle size", "Velikost titulků", "Größe der Untertitel")
 label("menu_keys", "Keys", "Klávesy", "Tasten")
+label("menu_scale", "Window size", "Velikost okna", "Fenstergröße")
 
 -- The keys page of the options menu.  "%1" is a key or an action, "%2" the
 -- action that holds a key.

@@ -23,6 +23,11 @@ Font::Font(const Path &file, int height)
     if (!m_ttfFont) {
         throw TTFException(InfoText("OpenFont").addValue("file", file.getNative()));
     }
+    if (height < LIGHT_HINTING_BELOW) {
+        // Full hinting snaps the small marks of a small font to the same
+        // pixel rows: a colon becomes one bar. Light hinting keeps them apart.
+        TTF_SetFontHinting(m_ttfFont, TTF_HINTING_LIGHT);
+    }
     m_bg.r = 10;
     m_bg.g = 10;
     m_bg.b = 10;

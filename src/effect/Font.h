@@ -20,6 +20,9 @@ class Font : public NoCopy {
         TTF_Font *m_ttfFont;
         SDL_Color m_bg;
     public:
+        /** Fonts smaller than this many pixels are hinted lightly. */
+        static constexpr int LIGHT_HINTING_BELOW = 12;
+
         /** Starts the font library; throws TTFException "Init". */
         static void init();
         static void shutdown();

@@ -37,6 +37,29 @@ V2 DisplayScale::toLogical(int displayX, int displayY)
         static_cast<int>(y * ms_logicalHeight / ms_picture.h));
 }
 
+namespace {
+
+/**
+ * The middle of the display pixels that show logical pixel l of size
+ * logical on size shown: those d with d * logical / shown == l.
+ */
+long middleOf(long l, long logical, long shown)
+{
+    const long first = (l * shown + logical - 1) / logical;
+    const long last = ((l + 1) * shown + logical - 1) / logical - 1;
+    return (first + std::max(first, last)) / 2;
+}
+
+}
+
+V2 DisplayScale::toDisplay(const V2 &logical)
+{
+    const long width = std::max(1, ms_logicalWidth);
+    const long height = std::max(1, ms_logicalHeight);
+    return V2(static_cast<int>(ms_picture.x + middleOf(logical.getX(), width, ms_picture.w)),
+        static_cast<int>(ms_picture.y + middleOf(logical.getY(), height, ms_picture.h)));
+}
+
 int DisplayScale::chooseScale(int desktopWidth, int desktopHeight)
 {
     // Nine tenths leave room for panels and the window frame.

@@ -32,6 +32,9 @@ class DisplayScale {
          * position on the black bars around the picture.
          */
         static V2 toLogical(int displayX, int displayY);
+        /** A display position in the middle of those that show a logical
+         * pixel (where the picture is at least the logical size). */
+        static V2 toDisplay(const V2 &logical);
 
         /**
          * The largest whole scale whose window fits inside nine tenths of the

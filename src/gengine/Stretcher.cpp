@@ -130,6 +130,28 @@ void Stretcher::stretch(SDL_Surface *source, SDL_Surface *display)
     }
 }
 
+void Stretcher::fillBars(SDL_Surface *display) const
+{
+    // Only what the picture leaves free: in a window the picture is the
+    // whole display, and a fill of it would be painted over at once.
+    const int right = m_picture.x + m_picture.w;
+    const int bottom = m_picture.y + m_picture.h;
+    const SDL_Rect bars[] = {
+        {0, 0, static_cast<Uint16>(display->w), static_cast<Uint16>(m_picture.y)},
+        {0, static_cast<Sint16>(bottom), static_cast<Uint16>(display->w),
+            static_cast<Uint16>(display->h - bottom)},
+        {0, m_picture.y, static_cast<Uint16>(m_picture.x), m_picture.h},
+        {static_cast<Sint16>(right), m_picture.y, static_cast<Uint16>(display->w - right),
+            m_picture.h},
+    };
+    for (const SDL_Rect &bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_Rect rect = bar;
+            SDL_FillRect(display, &rect, 0);
+        }
+    }
+}
+
 const std::vector<SDL_Rect> &Stretcher::present(SDL_Surface *source, SDL_Surface *display,
     const SDL_Rect &picture)
 {
@@ -149,7 +171,7 @@ const std::vector<SDL_Rect> &Stretcher::present(SDL_Surface *source, SDL_Surface
         m_whole = true;
     }
     if (m_whole) {
-        SDL_FillRect(display, nullptr, 0);
+        fillBars(display);
     }
     {
         Locked lockSource(source);

@@ -44,6 +44,8 @@ class Stretcher {
         void findChangedRows(const SDL_Surface *source);
         void stretchRow(const Uint8 *from, Uint8 *to, int bytesPerPixel) const;
         void stretch(SDL_Surface *source, SDL_Surface *display);
+        /** Paints the display outside the picture with colour 0. */
+        void fillBars(SDL_Surface *display) const;
 };
 
 #endif

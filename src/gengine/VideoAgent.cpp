@@ -12,10 +12,11 @@
 
 #include "SDL_image.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 VideoAgent::VideoAgent()
-    : m_screen(nullptr), m_display(nullptr), m_fullscreen(true), m_desktopW(0), m_desktopH(0)
+    : m_screen(nullptr), m_display(nullptr), m_fullscreen(true), m_desktopW(0), m_desktopH(0), m_scale(1)
 {
     m_picture = DisplayScale::fitPicture(DisplayScale::DISPLAY_WIDTH, DisplayScale::DISPLAY_HEIGHT);
 }
@@ -135,9 +136,29 @@ int VideoAgent::getWindowScale() const
     return DisplayScale::chooseScale(m_desktopW, m_desktopH);
 }
 
+int VideoAgent::getLargestScale() const
+{
+    if (m_desktopW <= 0 || m_desktopH <= 0) {
+        return DisplayScale::MAX_SCALE;
+    }
+    return DisplayScale::chooseScale(m_desktopW, m_desktopH);
+}
+
+int VideoAgent::stepScale(int delta)
+{
+    const int largest = std::max(getLargestScale(), m_scale);
+    const int wanted = std::max(1, std::min(largest, m_scale + std::max(-1, std::min(1, delta))));
+    if (wanted != m_scale) {
+        // The watcher below reopens the window.
+        OptionAgent::instance()->storeParam("scale", wanted);
+    }
+    return m_scale;
+}
+
 void VideoAgent::setDisplayMode(bool fullscreen)
 {
     const int scale = getWindowScale();
+    m_scale = scale;
     int width = DisplayScale::DISPLAY_WIDTH * scale;
     int height = DisplayScale::DISPLAY_HEIGHT * scale;
     Uint32 flags = SDL_HWPALETTE | SDL_ANYFORMAT;
@@ -188,9 +209,10 @@ void VideoAgent::changeVideoMode(int width, int height, bool fullscreen, bool re
     }
     m_screen = screen;
 
+    // The next frame paints the whole display, bars and picture: a black
+    // frame shown now would cost a conversion of the whole window to the
+    // X server's depth, and only delay the first picture.
     SDL_FillRect(m_screen, nullptr, 0);
-    SDL_FillRect(m_display, nullptr, 0);
-    SDL_Flip(m_display);
     m_stretcher.invalidate();
     DisplayScale::update(width, height, m_picture);
     const Uint16 centreX = static_cast<Uint16>(m_picture.x + m_picture.w / 2);
@@ -227,9 +249,21 @@ void VideoAgent::receiveString(const StringMsg *msg)
             toggleFullScreen();
         }
     } else if (msg->getName() == "param_changed" && msg->getValue() == "scale") {
-        // Full screen keeps the desktop's size; the window follows at once.
+        // Full screen keeps the desktop's size; the window follows at once,
+        // and the pointer stays on what it pointed at (the button that
+        // changed the scale, say) rather than jumping to the middle.
         if (m_screen && !m_fullscreen) {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            const V2 pointed = DisplayScale::toLogical(x, y);
             changeVideoMode(m_screen->w, m_screen->h, false, true);
+            if (pointed.getX() >= 0) {
+                const V2 to = DisplayScale::toDisplay(pointed);
+                SDL_WarpMouse(static_cast<Uint16>(to.getX()), static_cast<Uint16>(to.getY()));
+            }
+        } else {
+            m_scale = getWindowScale();
         }
     } else {
         BaseAgent::receiveString(msg);

@@ -35,6 +35,8 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
         int m_desktopW;
         int m_desktopH;
         SDL_Rect m_picture;
+        /** The window's scale, also while full screen shows the desktop's size. */
+        int m_scale;
         Stretcher m_stretcher;
     protected:
         void ownInit() override;
@@ -60,6 +62,21 @@ class VideoAgent : public BaseAgent, public MultiDrawer {
         const SDL_Rect &getPicture() const { return m_picture; }
         /** The window's scale: "scale" when it is usable, else the one that fits the desktop. */
         int getWindowScale() const;
+        /** The scale of the window now, or of the window that full screen returns to. */
+        int getScale() const { return m_scale; }
+        /**
+         * The largest scale the player may choose: the one that fits the
+         * desktop (1 on a device whose screen is the base size), or the
+         * largest there is when the desktop is unknown.
+         */
+        int getLargestScale() const;
+        /**
+         * Moves the window's scale by delta within 1 and the largest (or the
+         * scale now, when the command line chose a larger one) and stores it
+         * with the options; the window follows at once, full screen when it
+         * returns to the window. Returns the scale in force.
+         */
+        int stepScale(int delta);
         void toggleFullScreen();
     private:
         void changeVideoMode(int width, int height, bool fullscreen, bool reopen = false);

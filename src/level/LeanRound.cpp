@@ -56,9 +56,12 @@ std::string LeanRound::refusal(const Room &room, const std::vector<int> &parts)
 
 LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     : m_w(room.getW()), m_h(room.getH()), m_settleLimit(room.settleLimit()),
-      m_fixed(), m_cells(), m_units(), m_goalModels(), m_otherUnsatisfied(false), m_otherWrong(false),
-      m_walls(), m_parentGrid(), m_grid(), m_parentLo(0), m_parentHi(0), m_lo(0), m_hi(0),
-      m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_lastAction(0)
+      m_fixed(), m_cells(), m_bottomCells(), m_units(), m_goalModels(), m_aliveModels(), m_leavingModels(), m_otherUnsatisfied(false), m_otherWrong(false),
+      m_walls(), m_parentGrid(), m_grid(), m_written(), m_parentCells(), m_placed(), m_placedValid(false),
+      m_placedClean(false),
+      m_parent(), m_models(), m_found(), m_collected(), m_stoned(), m_pending(), m_parentStable(false),
+      m_affected(), m_isAffected(), m_allModels(), m_moving(), m_turning(), m_changed(), m_isChanged(),
+      m_lastAction(0)
 {
     std::vector<int> partOf(room.getModelCount(), -1);
     for (size_t p = 0; p < parts.size(); ++p) {
@@ -72,6 +75,24 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
             m_cells.push_back(Cell{cell.getX(), cell.getY()});
         }
         fixed.cellsEnd = static_cast<int>(m_cells.size());
+        fixed.bottomBegin = static_cast<int>(m_bottomCells.size());
+        for (const V2 &cell : *cube->getShape()) {
+            bool below = false;
+            for (const V2 &other : *cube->getShape()) {
+                below = below || (other.getX() == cell.getX() && other.getY() == cell.getY() + 1);
+            }
+            if (!below) {
+                m_bottomCells.push_back(Cell{cell.getX(), cell.getY()});
+            }
+        }
+        fixed.bottomEnd = static_cast<int>(m_bottomCells.size());
+        fixed.minDx = fixed.maxDx = fixed.minDy = fixed.maxDy = 0;
+        for (int c = fixed.cellsBegin; c < fixed.cellsEnd; ++c) {
+            fixed.minDx = std::min(fixed.minDx, m_cells[c].dx);
+            fixed.maxDx = std::max(fixed.maxDx, m_cells[c].dx);
+            fixed.minDy = std::min(fixed.minDy, m_cells[c].dy);
+            fixed.maxDy = std::max(fixed.maxDy, m_cells[c].dy);
+        }
         fixed.power = cube->getPower();
         fixed.goesOut = cube->getGoal().shouldGoOut();
         fixed.busy = cube->isBusy();
@@ -81,8 +102,8 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
         Model model;
         model.x = cube->getLoc().getX();
         model.y = cube->getLoc().getY();
-        model.weight = cube->getWeight();
-        model.outDir = cube->getOutDir();
+        model.weight = static_cast<int8_t>(cube->getWeight());
+        model.outDir = static_cast<int8_t>(cube->getOutDir());
         model.outCapacity = cube->getOutCapacity();
         model.lookLeft = cube->isLeft();
         model.alive = cube->isAlive();
@@ -90,6 +111,12 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
         model.out = cube->isOut();
         model.outDepth = model.lost && model.out ? -1 : 0;
         m_parent.push_back(model);
+        if (model.alive) {
+            m_aliveModels.push_back(static_cast<int>(p));
+        }
+        if (fixed.goesOut) {
+            m_leavingModels.push_back(static_cast<int>(p));
+        }
         if (fixed.goal.getAlive() != Goal::SATISFY_IGNORE || fixed.goal.getOut() != Goal::SATISFY_IGNORE) {
             m_goalModels.push_back(static_cast<int>(p));
         }
@@ -121,48 +148,48 @@ LeanRound::LeanRound(const Room &room, const std::vector<int> &parts)
     }
     m_parentGrid = m_walls;
     m_grid = m_walls;
-    m_parentLo = m_walls.size();
-    m_lo = m_walls.size();
     m_models = m_parent;
     m_stoned.assign(parts.size(), 0);
+    m_isAffected.assign(parts.size(), 0);
+    m_isChanged.assign(parts.size(), 0);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        m_allModels.push_back(static_cast<int>(p));
+    }
 }
 
-void LeanRound::write(size_t cell, uint16_t id)
+template <typename Visit>
+void LeanRound::forCells(int part, const Model &m, Visit visit) const
 {
-    m_grid[cell] = id;
-    m_lo = std::min(m_lo, cell);
-    m_hi = std::max(m_hi, cell + 1);
+    const Fixed &f = m_fixed[part];
+    const Cell *cells = m_cells.data();
+    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
+        const int x = m.x + cells[c].dx;
+        const int y = m.y + cells[c].dy;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
+            visit(static_cast<size_t>(y) * static_cast<size_t>(m_w) + static_cast<size_t>(x));
+        }
+    }
 }
 
 void LeanRound::mask(int model)
 {
-    const Model &m = m_models[model];
-    const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const int x = m.x + m_cells[c].dx;
-        const int y = m.y + m_cells[c].dy;
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
-            write(static_cast<size_t>(y) * m_w + x, id);
+    // A cell that holds the id already needs no write.
+    forCells(model, m_models[model], [this, id](size_t cell) {
+        if (m_grid[cell] != id) {
+            write(cell, id);
         }
-    }
+    });
 }
 
 void LeanRound::unmask(int model)
 {
-    const Model &m = m_models[model];
-    const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const int x = m.x + m_cells[c].dx;
-        const int y = m.y + m_cells[c].dy;
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(m_w) && static_cast<unsigned>(y) < static_cast<unsigned>(m_h)) {
-            const size_t cell = static_cast<size_t>(y) * m_w + x;
-            if (m_grid[cell] == id) {
-                write(cell, EMPTY);
-            }
+    forCells(model, m_models[model], [this, id](size_t cell) {
+        if (m_grid[cell] == id) {
+            write(cell, EMPTY);
         }
-    }
+    });
 }
 
 size_t LeanRound::gather(int model, int dir)
@@ -184,10 +211,25 @@ size_t LeanRound::gather(int model, int dir)
     return base;
 }
 
+bool LeanRound::gatherAway(int model, int dir, size_t *base)
+{
+    // What gather finds does not depend on whether the model is masked; the
+    // queries unmask it only so that the models they ask in turn do not see it.
+    *base = gather(model, dir);
+    if (m_found.size() == *base) {
+        mask(model);
+        return false;
+    }
+    unmask(model);
+    return true;
+}
+
 bool LeanRound::canMoveOthers(int model, int dir, int power)
 {
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        return true;
+    }
     const size_t end = m_found.size();
     bool result = true;
     for (size_t i = base; i < end && result; ++i) {
@@ -220,8 +262,11 @@ bool LeanRound::canMoveBy(int model, int dir, int power)
 
 void LeanRound::moveDirBrute(int model, int dir)
 {
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        setDir(model, dir);
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -234,7 +279,7 @@ void LeanRound::moveDirBrute(int model, int dir)
         }
     }
     releaseGathered(base);
-    m_models[model].dir = dir;
+    setDir(model, dir);
     mask(model);
 }
 
@@ -260,8 +305,10 @@ void LeanRound::touch(int model, int dir)
     if (m_models[model].weight > Cube::HEAVY) {
         return;
     }
-    unmask(model);
-    const size_t base = gather(model, dir);
+    size_t base;
+    if (!gatherAway(model, dir, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -288,6 +335,7 @@ bool LeanRound::moveDir(int model, int dir)
 
 void LeanRound::decOutCapacity(int model)
 {
+    changed(model);
     Model &m = m_models[model];
     if (m.outCapacity <= 0) {
         return;
@@ -302,6 +350,7 @@ void LeanRound::decOutCapacity(int model)
 
 void LeanRound::goOut(int model)
 {
+    changed(model);
     Model &m = m_models[model];
     m.out = true;
     m.lost = true;
@@ -335,8 +384,10 @@ bool LeanRound::isOnCond(int model, Cond cond, int weight)
     if (wrongNow) {
         return false;
     }
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_DOWN);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_DOWN, &base)) {
+        return false;
+    }
     const size_t end = m_found.size();
     bool result = false;
     for (size_t i = base; i < end && !result; ++i) {
@@ -351,8 +402,10 @@ bool LeanRound::isOnCond(int model, Cond cond, int weight)
 
 void LeanRound::collectFalling(int model)
 {
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_UP);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_UP, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -375,8 +428,10 @@ void LeanRound::collectFalling(int model)
 
 void LeanRound::collectHeavier(int model, int power)
 {
-    unmask(model);
-    const size_t base = gather(model, Dir::DIR_UP);
+    size_t base;
+    if (!gatherAway(model, Dir::DIR_UP, &base)) {
+        return;
+    }
     const size_t end = m_found.size();
     for (size_t i = base; i < end; ++i) {
         const uint16_t other = m_found[i];
@@ -485,6 +540,7 @@ int LeanRound::actionOut(int model)
     }
     // Nothing can push a model on its way out.
     m.weight = Cube::FIXED;
+    changed(model);
     moveDirBrute(model, dir);
     if (m.outDepth < Rules::MAX_COORD) {
         ++m.outDepth;
@@ -492,40 +548,35 @@ int LeanRound::actionOut(int model)
     return m.outDepth;
 }
 
-bool LeanRound::isFixedForFall(uint16_t id) const
-{
-    if (id == WALL || id == BORDER) {
-        return true;
-    }
-    const Model &m = m_models[id - 1];
-    return m_stoned[id - 1] || m.weight > Cube::HEAVY || m.alive || m.lost;
-}
-
 bool LeanRound::restsOnFixed(int model) const
 {
     const Model &m = m_models[model];
     const Fixed &f = m_fixed[model];
     const uint16_t id = static_cast<uint16_t>(model + 1);
-    for (int c = f.cellsBegin; c < f.cellsEnd; ++c) {
-        const uint16_t other = at(m.x + m_cells[c].dx, m.y + m_cells[c].dy + 1);
-        if (other != EMPTY && other != id && isFixedForFall(other)) {
+    for (int c = f.bottomBegin; c < f.bottomEnd; ++c) {
+        const uint16_t other = at(m.x + m_bottomCells[c].dx, m.y + m_bottomCells[c].dy + 1);
+        // Walls and the border hold anything up.
+        if (other >= WALL) {
+            return true;
+        }
+        if (other != EMPTY && other != id && m_stoned[other - 1]) {
             return true;
         }
     }
     return false;
 }
 
-bool LeanRound::computeFall()
+bool LeanRound::computeFallOf(const std::vector<int> &models)
 {
-    // Held up: fixed, alive, lost, or resting on something held up; the
-    // set does not depend on the order in which it is found.
-    const int count = getModelCount();
-    std::fill(m_stoned.begin(), m_stoned.end(), 0);
+    // Held up: fixed, alive, lost, or resting on something held up. The
+    // set is the least one closed under resting on it, which does not
+    // depend on the order in which it is found. The models not asked
+    // about are held up.
+    const Model *m = m_models.data();
     m_pending.clear();
-    for (int p = 0; p < count; ++p) {
-        if (isFixedForFall(static_cast<uint16_t>(p + 1)) || restsOnFixed(p)) {
-            m_stoned[p] = 1;
-        } else {
+    for (int p : models) {
+        m_stoned[p] = m[p].weight > Cube::HEAVY || m[p].alive || m[p].lost;
+        if (!m_stoned[p]) {
             m_pending.push_back(p);
         }
     }
@@ -542,42 +593,95 @@ bool LeanRound::computeFall()
     bool falling = false;
     for (int p : m_pending) {
         if (!m_stoned[p]) {
-            m_models[p].dir = Dir::DIR_DOWN;
+            setDir(p, Dir::DIR_DOWN);
             falling = true;
         }
     }
     return falling;
 }
 
-bool LeanRound::beginFall(bool *died)
+bool LeanRound::computeFall()
 {
-    const int count = getModelCount();
-    for (int p = 0; p < count; ++p) {
-        Model &m = m_models[p];
-        if (m.dir != Dir::DIR_NO) {
-            m.x += DX[m.dir];
-            m.y += DY[m.dir];
-            mask(p);
+    if (!m_parentStable || !m_placedClean) {
+        const bool falling = computeFallOf(m_allModels);
+        // Between calls every model counts as held up.
+        std::fill(m_stoned.begin(), m_stoned.end(), 1);
+        return falling;
+    }
+    // Every model of the parent is held up. One that no longer is rests,
+    // maybe through others, on a cell the round changed, or changed itself:
+    // those models and all that rest on them are asked about, and no other.
+    const Model *now = m_models.data();
+    for (int p : m_changed) {
+        affect(static_cast<uint16_t>(p + 1));
+    }
+    const size_t w = static_cast<size_t>(m_w);
+    for (size_t cell : m_written) {
+        if (m_grid[cell] == m_parentGrid[cell]) {
+            continue;
+        }
+        affect(m_grid[cell]);
+        affect(m_parentGrid[cell]);
+        if (cell >= w) {
+            affect(m_grid[cell - w]);
         }
     }
+    for (size_t i = 0; i < m_affected.size(); ++i) {
+        const int p = m_affected[i];
+        forCells(p, now[p], [this, w](size_t cell) {
+            if (cell >= w) {
+                affect(m_grid[cell - w]);
+            }
+        });
+    }
+    for (int p : m_affected) {
+        m_stoned[p] = 0;
+    }
+    const bool falling = computeFallOf(m_affected);
+    for (int p : m_affected) {
+        m_isAffected[p] = 0;
+        m_stoned[p] = 1;
+    }
+    m_affected.clear();
+    return falling;
+}
+
+bool LeanRound::beginFall(bool *died)
+{
+    // In index order, as the room masks them.
+    std::sort(m_moving.begin(), m_moving.end());
+    Model *models = m_models.data();
+    for (int p : m_moving) {
+        Model &m = models[p];
+        m.x += DX[m.dir];
+        m.y += DY[m.dir];
+        changed(p);
+        mask(p);
+    }
     // A lost model's cells are all outside the room: no death check finds anything there.
-    for (int p = 0; p < count; ++p) {
-        if (m_models[p].alive && !m_models[p].lost && checkDead(p)) {
+    for (int p : m_aliveModels) {
+        if (models[p].alive && !models[p].lost && checkDead(p)) {
             *died = true;
             return false;
         }
     }
-    for (Model &m : m_models) {
-        m.dir = Dir::DIR_NO;
-        if (m.readyToTurn) {
-            m.readyToTurn = false;
-            m.lookLeft = !m.lookLeft;
+    for (int p : m_moving) {
+        models[p].dir = Dir::DIR_NO;
+    }
+    m_moving.clear();
+    for (int p : m_turning) {
+        // A symbol turns one fish once.
+        if (models[p].readyToTurn) {
+            models[p].readyToTurn = false;
+            models[p].lookLeft = !models[p].lookLeft;
         }
     }
+    m_turning.clear();
     m_lastAction = Rules::ACTION_NO;
+    // Only a model that leaves ever takes a step out of the room.
     bool goingOut = false;
-    for (int p = 0; p < count; ++p) {
-        if (!m_models[p].lost && actionOut(p) > 0) {
+    for (int p : m_leavingModels) {
+        if (!models[p].lost && actionOut(p) > 0) {
             goingOut = true;
         }
     }
@@ -591,11 +695,8 @@ bool LeanRound::beginFall(bool *died)
 
 void LeanRound::freeOldPos()
 {
-    const int count = getModelCount();
-    for (int p = 0; p < count; ++p) {
-        if (m_models[p].dir != Dir::DIR_NO) {
-            unmask(p);
-        }
+    for (int p : m_moving) {
+        unmask(p);
     }
 }
 
@@ -612,6 +713,7 @@ bool LeanRound::driveOrder(const UnitSyms &unit, char symbol)
     if (symbol == unit.left) {
         if (!m.lookLeft) {
             m.readyToTurn = true;
+            m_turning.push_back(unit.model);
             return true;
         }
         return moveDir(unit.model, Dir::DIR_LEFT);
@@ -619,6 +721,7 @@ bool LeanRound::driveOrder(const UnitSyms &unit, char symbol)
     if (symbol == unit.right) {
         if (m.lookLeft) {
             m.readyToTurn = true;
+            m_turning.push_back(unit.model);
             return true;
         }
         return moveDir(unit.model, Dir::DIR_RIGHT);
@@ -645,50 +748,117 @@ bool LeanRound::makeMove(char symbol)
     return false;
 }
 
-void LeanRound::placeParent()
+bool LeanRound::placeMoved()
 {
-    // Back to the walls alone, then the parent's models in index order, as
-    // a room at rest marks them.
-    const size_t lo = std::min(m_lo, m_parentLo);
-    const size_t hi = std::max(m_hi, m_parentHi);
-    if (lo < hi) {
-        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(lo), m_walls.begin() + static_cast<std::ptrdiff_t>(hi),
-            m_grid.begin() + static_cast<std::ptrdiff_t>(lo));
-    }
-    if (m_parentLo < m_parentHi) {
-        std::copy(m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentLo),
-            m_walls.begin() + static_cast<std::ptrdiff_t>(m_parentHi),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_parentLo));
-    }
-    m_lo = m_grid.size();
-    m_hi = 0;
-    m_models = m_parent;
     const int count = getModelCount();
+    // Out with every model that moved, then in again where it is now; a
+    // cell another model holds means an overlap, which only placeAll lays
+    // out as the room does.
     for (int p = 0; p < count; ++p) {
-        if (!m_models[p].lost) {
-            mask(p);
+        const Model &was = m_placed[p];
+        const Model &now = m_parent[p];
+        if (was.x == now.x && was.y == now.y && was.lost == now.lost) {
+            continue;
+        }
+        if (!was.lost) {
+            const uint16_t id = static_cast<uint16_t>(p + 1);
+            forCells(p, was, [this, id](size_t cell) {
+                if (m_parentGrid[cell] == id) {
+                    m_parentGrid[cell] = m_walls[cell];
+                    m_grid[cell] = m_walls[cell];
+                }
+            });
         }
     }
-    m_parentLo = m_lo;
-    m_parentHi = m_hi;
-    if (m_lo < m_hi) {
-        std::copy(m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo), m_grid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    for (int p = 0; p < count; ++p) {
+        const Model &was = m_placed[p];
+        const Model &now = m_parent[p];
+        if ((was.x == now.x && was.y == now.y && was.lost == now.lost) || now.lost) {
+            continue;
+        }
+        const uint16_t id = static_cast<uint16_t>(p + 1);
+        bool clean = true;
+        forCells(p, now, [this, id, &clean](size_t cell) {
+            const uint16_t held = m_parentGrid[cell];
+            clean = clean && (held == EMPTY || held == WALL);
+            m_parentGrid[cell] = id;
+            m_grid[cell] = id;
+            m_parentCells.push_back(cell);
+        });
+        if (!clean) {
+            return false;
+        }
     }
-    m_lo = m_grid.size();
-    m_hi = 0;
+    return true;
+}
+
+void LeanRound::placeAll()
+{
+    for (size_t cell : m_parentCells) {
+        m_parentGrid[cell] = m_walls[cell];
+        m_grid[cell] = m_walls[cell];
+    }
+    m_parentCells.clear();
+    // The models in index order, as a room at rest marks them.
+    m_placedClean = true;
+    const int count = getModelCount();
+    for (int p = 0; p < count; ++p) {
+        if (m_parent[p].lost) {
+            continue;
+        }
+        const uint16_t id = static_cast<uint16_t>(p + 1);
+        forCells(p, m_parent[p], [this, id](size_t cell) {
+            const uint16_t held = m_parentGrid[cell];
+            m_placedClean = m_placedClean && (held == EMPTY || held == WALL);
+            m_parentGrid[cell] = id;
+            m_grid[cell] = id;
+            m_parentCells.push_back(cell);
+        });
+    }
+}
+
+void LeanRound::placeParent()
+{
+    for (size_t cell : m_written) {
+        m_grid[cell] = m_parentGrid[cell];
+    }
+    m_written.clear();
+    // Consecutive parents are mostly siblings: only the models that moved
+    // are laid out again, while the list of cells to clear stays short.
+    const bool listShort = m_parentCells.size() <= 4 * m_cells.size() + 64;
+    if (!m_placedValid || !m_placedClean || !listShort || !placeMoved()) {
+        placeAll();
+    }
+    m_placed = m_parent;
+    m_placedValid = true;
+    // Whether computeFall may look only where a round changed something.
+    m_parentStable = true;
+    for (int p = 0; p < getModelCount(); ++p) {
+        const Model &m = m_parent[p];
+        const Fixed &f = m_fixed[p];
+        m_parentStable = m_parentStable
+            && (m.lost
+                || (m.x + f.minDx >= 0 && m.x + f.maxDx < m_w && m.y + f.minDy >= 0 && m.y + f.maxDy < m_h));
+    }
+    std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
+    std::fill(m_stoned.begin(), m_stoned.end(), 1);
+    m_parentStable = m_parentStable && !computeFallOf(m_allModels);
+    std::fill(m_stoned.begin(), m_stoned.end(), 1);
 }
 
 LeanRound::Outcome LeanRound::play(char symbol)
 {
-    if (m_lo < m_hi) {
-        std::copy(m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_lo),
-            m_parentGrid.begin() + static_cast<std::ptrdiff_t>(m_hi),
-            m_grid.begin() + static_cast<std::ptrdiff_t>(m_lo));
+    for (size_t cell : m_written) {
+        m_grid[cell] = m_parentGrid[cell];
     }
-    m_lo = m_grid.size();
-    m_hi = 0;
+    m_written.clear();
     std::copy(m_parent.begin(), m_parent.end(), m_models.begin());
+    m_moving.clear();
+    m_turning.clear();
+    for (int p : m_changed) {
+        m_isChanged[p] = 0;
+    }
+    m_changed.clear();
     m_lastAction = Rules::ACTION_NO;
     if (!makeMove(symbol)) {
         return NOT_PERFORMED;

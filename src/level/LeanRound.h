@@ -19,8 +19,9 @@
 // order; every other model of the room is fixed for good and all of them
 // are one "wall" in the grid: none of the rules tells fixed models apart.
 // The grid keeps three layers: the walls alone, the parent state and the
-// state being played, each put back from the one before over the range of
-// cells that was written, so that a child costs what its round touched.
+// state being played, each put back from the one before over the cells
+// that were written, so that a child costs what its round touched; the
+// parent's layer changes only where the parent differs from the one before.
 
 #include "level/Goal.h"
 
@@ -32,20 +33,24 @@ class Room;
 
 class LeanRound {
     public:
-        /** What of a changing model a round can change. */
+        /**
+         * What of a changing model a round can change; small, since every
+         * child starts from a copy of the parent's models.
+         */
         struct Model {
                 int x = 0;
                 int y = 0;
-                /** A Cube::eWeight, a Dir::eDir; the output's capacity as in Cube. */
-                int weight = 0;
-                int outDir = 0;
+                /** The output's capacity as in Cube. */
                 int outCapacity = 0;
+                /** A Cube::eWeight, a Dir::eDir. */
+                int8_t weight = 0;
+                int8_t outDir = 0;
                 bool lookLeft = true;
                 bool alive = false;
                 bool lost = false;
                 bool out = false;
-                /** Round flags: the pending move, a turn to make, the steps taken out of the room. */
-                int dir = 0;
+                /** Round flags: the pending move (a Dir::eDir), a turn to make, the steps taken out of the room. */
+                int8_t dir = 0;
                 bool readyToTurn = false;
                 int outDepth = 0;
         };
@@ -66,6 +71,14 @@ class LeanRound {
                 /** Offsets of its cells into m_cells. */
                 int cellsBegin;
                 int cellsEnd;
+                /** Offsets into m_bottomCells: the cells with no cell of its own below them. */
+                int bottomBegin;
+                int bottomEnd;
+                /** The box of its cells, relative to its place. */
+                int minDx;
+                int maxDx;
+                int minDy;
+                int maxDy;
                 int power;
                 bool goesOut;
                 bool busy;
@@ -94,8 +107,12 @@ class LeanRound {
         int m_settleLimit;
         std::vector<Fixed> m_fixed;
         std::vector<Cell> m_cells;
+        std::vector<Cell> m_bottomCells;
         std::vector<UnitSyms> m_units;
         std::vector<int> m_goalModels;
+        /** The parts alive at the start (no part comes to life), and those that leave the room by themselves. */
+        std::vector<int> m_aliveModels;
+        std::vector<int> m_leavingModels;
         /** Some model that is no part has a goal it does not meet, or can no longer meet (it cannot change). */
         bool m_otherUnsatisfied;
         bool m_otherWrong;
@@ -103,11 +120,18 @@ class LeanRound {
         std::vector<uint16_t> m_walls;
         std::vector<uint16_t> m_parentGrid;
         std::vector<uint16_t> m_grid;
-        /** The range of cells written since the layer was put back, [lo, hi); lo > hi for none. */
-        size_t m_parentLo;
-        size_t m_parentHi;
-        size_t m_lo;
-        size_t m_hi;
+        /** The cells of m_grid changed since it was last the parent's (a cell may be listed twice). */
+        std::vector<size_t> m_written;
+        /** The cells of m_parentGrid that may differ from the walls, as m_written. */
+        std::vector<size_t> m_parentCells;
+        /**
+         * The models as m_parentGrid holds them. Clean: no two of them share
+         * a cell, so the layer does not depend on the order of their masks
+         * and a model that moved can be taken out and put back alone.
+         */
+        std::vector<Model> m_placed;
+        bool m_placedValid;
+        bool m_placedClean;
 
         std::vector<Model> m_parent;
         std::vector<Model> m_models;
@@ -116,6 +140,23 @@ class LeanRound {
         std::vector<int> m_collected;
         std::vector<char> m_stoned;
         std::vector<int> m_pending;
+        /**
+         * Nothing of the parent falls, and every model of it lies inside the
+         * room: a model can then only start to fall where the round changed
+         * something below it (computeFall).
+         */
+        bool m_parentStable;
+        /** The models a fall must be looked for in, and a flag for each model. */
+        std::vector<int> m_affected;
+        std::vector<char> m_isAffected;
+        /** Every part, in index order. */
+        std::vector<int> m_allModels;
+        /** The models with a pending move, the fish about to turn, in the round being played. */
+        std::vector<int> m_moving;
+        std::vector<int> m_turning;
+        /** The models whose place, weight or life differ from the parent's, and a flag for each. */
+        std::vector<int> m_changed;
+        std::vector<char> m_isChanged;
         /** The last action of the room: 0 none, 1 a fall, 2 a move (Rules::eAction). */
         int m_lastAction;
 
@@ -126,12 +167,27 @@ class LeanRound {
                 ? m_grid[static_cast<size_t>(y) * m_w + x]
                 : BORDER;
         }
-        void write(size_t cell, uint16_t id);
+        void write(size_t cell, uint16_t id)
+        {
+            m_grid[cell] = id;
+            m_written.push_back(cell);
+        }
+        /** Calls visit(cell) for every cell of the part at m that lies in the room. */
+        template <typename Visit>
+        void forCells(int part, const Model &m, Visit visit) const;
+        /** Puts the parent into m_parentGrid model by model, or all anew; false when they overlap. */
+        bool placeMoved();
+        void placeAll();
         void mask(int model);
         void unmask(int model);
         /** Pushes the distinct other models in the cells model would cover one step in dir; returns where they start. */
         size_t gather(int model, int dir);
         void releaseGathered(size_t base) { m_found.resize(base); }
+        /**
+         * gather for a query that unmasks the model around it: false, with
+         * the model masked as the query would leave it, when nothing is there.
+         */
+        bool gatherAway(int model, int dir, size_t *base);
 
         bool canMoveOthers(int model, int dir, int power);
         bool canMoveBy(int model, int dir, int power);
@@ -148,9 +204,31 @@ class LeanRound {
         int actionOut(int model);
         int borderDir(int model);
         bool isFullyOut(int model) const;
-        bool isFixedForFall(uint16_t id) const;
         bool restsOnFixed(int model) const;
+        /** Marks the models that start to fall; true if any does. */
         bool computeFall();
+        bool computeFallOf(const std::vector<int> &models);
+        void setDir(int model, int dir)
+        {
+            if (m_models[model].dir == 0) {
+                m_moving.push_back(model);
+            }
+            m_models[model].dir = static_cast<int8_t>(dir);
+        }
+        void changed(int model)
+        {
+            if (!m_isChanged[model]) {
+                m_isChanged[model] = 1;
+                m_changed.push_back(model);
+            }
+        }
+        void affect(uint16_t id)
+        {
+            if (id != EMPTY && id < WALL && !m_isAffected[id - 1]) {
+                m_isAffected[id - 1] = 1;
+                m_affected.push_back(id - 1);
+            }
+        }
         /** Room::beginFall; false with *died set when a fish died. */
         bool beginFall(bool *died);
         void freeOldPos();
@@ -174,6 +252,15 @@ class LeanRound {
         Outcome play(char symbol);
         /** The model after the last play. */
         const Model &model(int part) const { return m_models[part]; }
+        /** After the last play, the model is as in the parent in all that a key holds of it. */
+        bool keepsParent(int part) const
+        {
+            const Model &m = m_models[part];
+            const Model &p = m_parent[part];
+            return m.x == p.x && m.y == p.y && m.outCapacity == p.outCapacity && m.weight == p.weight
+                && m.outDir == p.outDir && m.lookLeft == p.lookLeft && m.alive == p.alive && m.lost == p.lost
+                && m.out == p.out;
+        }
         /** Solver::judge of the settled state: a goal that can no longer be met, or all met. */
         Judgement judge() const;
 };

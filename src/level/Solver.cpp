@@ -314,7 +314,13 @@ bool Solver::encodeLean(const Worker &worker, uint8_t *key) const
 {
     KeyWriter writer(key);
     const LeanRound &lean = *worker.lean;
+    const uint64_t *parent = worker.parentFields.data();
     for (size_t p = 0; p < m_parts.size(); ++p) {
+        // A round moves a few models; the others keep the parent's field.
+        if (lean.keepsParent(static_cast<int>(p))) {
+            writer.put(parent[p], m_parts[p].bits);
+            continue;
+        }
         const LeanRound::Model &model = lean.model(static_cast<int>(p));
         ModelView view;
         view.x = model.x;
@@ -406,9 +412,16 @@ void Solver::decode(Worker &worker, const uint8_t *key) const
 void Solver::decodeLean(Worker &worker, const uint8_t *key) const
 {
     LeanRound &lean = *worker.lean;
+    uint64_t *parent = worker.parentFields.data();
     for (size_t p = 0; p < m_parts.size(); ++p) {
         const KeyPart &part = m_parts[p];
-        const ModelView view = viewOfField(part, readField(key, part.offset, part.bits));
+        const uint64_t field = readField(key, part.offset, part.bits);
+        // The states expanded one after another differ in a few models only.
+        if (worker.leanParentSet && field == parent[p]) {
+            continue;
+        }
+        parent[p] = field;
+        const ModelView view = viewOfField(part, field);
         LeanRound::Model &model = lean.parent(static_cast<int>(p));
         model.x = view.x;
         model.y = view.y;
@@ -416,15 +429,16 @@ void Solver::decodeLean(Worker &worker, const uint8_t *key) const
         model.lost = view.lost;
         model.out = view.out;
         model.lookLeft = view.lookLeft;
-        model.weight = view.weight;
+        model.weight = static_cast<int8_t>(view.weight);
         if (part.output) {
-            model.outDir = view.outDir;
+            model.outDir = static_cast<int8_t>(view.outDir);
             model.outCapacity = view.outCapacity;
         }
         model.dir = Dir::DIR_NO;
         model.readyToTurn = false;
         model.outDepth = model.lost && model.out ? -1 : 0;
     }
+    worker.leanParentSet = true;
 }
 
 uint64_t Solver::hashKey(const uint8_t *key) const

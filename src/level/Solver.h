@@ -156,6 +156,8 @@ class Solver {
                 std::vector<const Cube *> goalModels;
                 /** The fields of the last decoded key, one a part. */
                 std::vector<uint64_t> parentFields;
+                /** The lean round's parent models hold the key of parentFields. */
+                bool leanParentSet = false;
                 /** The part models' change counts when the parent was last put back. */
                 std::vector<unsigned> seen;
                 std::vector<int> touched;

@@ -12,7 +12,7 @@
 #include <memory>
 
 MenuHelp::MenuHelp(const std::string &label)
-    : m_para(nullptr)
+    : m_para(nullptr), m_veilAlpha(LIGHT_VEIL)
 {
     Labels labels(Path::dataReadPath("script/labels.lua"));
     Font font(Path::dataReadPath("font/font_menu.ttf"), 14);
@@ -59,6 +59,10 @@ void MenuHelp::ownResumeState()
     m_para = fitted.release();
     registerDrawable(m_para);
     m_para->setShift(centredOnScreen(m_para));
+    // Where the text fills the screen (the smallest rooms) nothing of the
+    // room can be seen between its lines anyway, and the small letters need
+    // all the contrast they can get over a busy room and its subtitles.
+    m_veilAlpha = m_para->getH() * 4 > h * 3 ? DENSE_VEIL : LIGHT_VEIL;
 }
 
 V2 MenuHelp::centredOnScreen(const IWidget *widget)
@@ -72,6 +76,6 @@ V2 MenuHelp::centredOnScreen(const IWidget *widget)
 
 void MenuHelp::drawOn(SDL_Surface *screen)
 {
-    const SDL_Color veil = {0, 0, 0, 129};
+    const SDL_Color veil = {0, 0, 0, m_veilAlpha};
     SurfaceTool::alphaFill(screen, nullptr, veil);
 }

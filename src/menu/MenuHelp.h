@@ -7,7 +7,8 @@
 // Each "{action}" of the text shows the keys in force of that action. The
 // text is read once, when the screen opens, and laid out for the screen
 // below it: the largest font size up to 14 at which every line fits, so it
-// is whole on the smallest room. Any key or click closes it.
+// is whole on the smallest room, where the veil is denser. Any key or click
+// closes it.
 
 #include "plan/GameState.h"
 #include "gengine/Drawable.h"
@@ -22,6 +23,8 @@ class MenuHelp : public GameState, public Drawable {
     private:
         WiPara *m_para;
         std::string m_text;
+        /** The veil's opacity: denser where the text fills the screen. */
+        Uint8 m_veilAlpha;
     protected:
         void ownInitState() override;
         void ownUpdateState() override {}
@@ -29,6 +32,9 @@ class MenuHelp : public GameState, public Drawable {
         void ownResumeState() override;
         void ownCleanState() override {}
     public:
+        static constexpr Uint8 LIGHT_VEIL = 129;
+        static constexpr Uint8 DENSE_VEIL = 208;
+
         /** Reads the labels and the menu font; their errors pass to the caller. */
         explicit MenuHelp(const std::string &label = "help");
         ~MenuHelp() override;
@@ -41,6 +47,7 @@ class MenuHelp : public GameState, public Drawable {
         bool allowBg() const override { return true; }
         void drawOn(SDL_Surface *screen) override;
         const WiPara *getPara() const { return m_para; }
+        Uint8 getVeilAlpha() const { return m_veilAlpha; }
 
         /** Where the widget's top-left corner goes to centre it on the screen
          * ("screen_width", "screen_height"). */

@@ -11,6 +11,7 @@
 #include "widget/Slider.h"
 #include "widget/VBox.h"
 #include "widget/WiButton.h"
+#include "widget/WiLabel.h"
 #include "widget/WiPicture.h"
 #include "widget/WiSpace.h"
 #include "widget/WiStatusBar.h"
@@ -19,15 +20,18 @@
 #include "gengine/MouseStroke.h"
 #include "effect/SurfaceTool.h"
 #include "gengine/BaseException.h"
+#include "gengine/DisplayScale.h"
 #include "gengine/Log.h"
 #include "gengine/OptionAgent.h"
 #include "gengine/Path.h"
 #include "gengine/SimpleMsg.h"
 #include "gengine/StringMsg.h"
 #include "gengine/UnknownMsgException.h"
+#include "gengine/VideoAgent.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +57,46 @@ class ChoiceBox : public RadioBox {
             return options->getParam(getParam(), m_default) == getValue();
         }
 };
+
+/**
+ * The window's scale in force as "4×", read on every draw, so that it
+ * follows the keys and the buttons. Every scale is rendered beforehand: a
+ * drawing must not fail.
+ */
+class ScaleValue : public IWidget {
+    private:
+        std::vector<std::unique_ptr<WiLabel>> m_labels;
+        int m_w;
+        int m_h;
+    public:
+        ScaleValue(const Font &font, const SDL_Color &color)
+            : m_w(0), m_h(0)
+        {
+            for (int scale = 1; scale <= DisplayScale::MAX_SCALE; ++scale) {
+                m_labels.emplace_back(new WiLabel(std::to_string(scale) + "\u00d7", font, color));
+                m_w = std::max(m_w, m_labels.back()->getW());
+                m_h = std::max(m_h, m_labels.back()->getH());
+            }
+        }
+        void drawOn(SDL_Surface *screen) override
+        {
+            const int scale = VideoAgent::instance()->getScale();
+            WiLabel *label = m_labels[std::max(1, std::min(DisplayScale::MAX_SCALE, scale)) - 1].get();
+            label->setShift(m_shift.plus(V2((m_w - label->getW()) / 2, (m_h - label->getH()) / 2)));
+            label->drawOn(screen);
+        }
+        int getW() const override { return m_w; }
+        int getH() const override { return m_h; }
+};
+
+/** A button of a picture that sends a simple message to the menu; its row explains it. */
+std::unique_ptr<WiButton> createButton(const std::string &picture, const char *menuName,
+    const std::string &msg)
+{
+    std::unique_ptr<WiPicture> content(new WiPicture(Path::dataReadPath(picture)));
+    std::unique_ptr<SimpleMsg> message(new SimpleMsg(menuName, msg));
+    return std::unique_ptr<WiButton>(new WiButton(content.release(), message.release()));
+}
 
 /** A row of the menu: its picture, a gap of 10 pixels, the control; the tip explains the row. */
 HBox *createRow(const std::string &picture, IWidget *control, const std::string &tip)
@@ -104,16 +148,35 @@ void MenuOptions::prepareMenu()
 {
     // The new tree is complete before the old one goes, so a failure keeps
     // the menu that works. A room too small for the menu gets it compact.
-    WiStatusBar *bar = nullptr;
-    std::unique_ptr<VBox> menu = buildMenu(false, &bar);
     OptionAgent *options = OptionAgent::instance();
-    if (menu->getW() > options->getInt("screen_width", 0)
-        || menu->getH() > options->getInt("screen_height", 0)) {
-        menu = buildMenu(true, &bar);
-    }
-    // Where even the compact menu is too large, it is shrunk to fit.
     const int screenW = options->getInt("screen_width", 0);
     const int screenH = options->getInt("screen_height", 0);
+    // A device whose screen is the base size has one scale: no row for it.
+    const VideoAgent *video = VideoAgent::instance();
+    const bool scalable = std::max(video->getLargestScale(), video->getScale()) > 1;
+    WiStatusBar *bar = nullptr;
+    std::unique_ptr<VBox> menu;
+    for (Layout layout : {LAYOUT_WITH_SCALE, LAYOUT_PLAIN, LAYOUT_COMPACT}) {
+        if (layout == LAYOUT_WITH_SCALE && !scalable) {
+            continue;
+        }
+        if (layout == LAYOUT_WITH_SCALE) {
+            try {
+                menu = buildMenu(layout, &bar);
+            } catch (const BaseException &e) {
+                // A data set of its own may lack the scale's pictures: the
+                // menu goes on without the row, the keys still work.
+                LOG_WARNING(e.info());
+                continue;
+            }
+        } else {
+            menu = buildMenu(layout, &bar);
+        }
+        if (menu->getW() <= screenW && menu->getH() <= screenH) {
+            break;
+        }
+    }
+    // Where even the compact menu is too large, it is shrunk to fit.
     // A shrunk menu keeps a margin, so its edges do not touch the screen's.
     const int margin = 2;
     double scale = 1.0;
@@ -128,8 +191,9 @@ void MenuOptions::prepareMenu()
     m_scale = scale;
 }
 
-std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
+std::unique_ptr<VBox> MenuOptions::buildMenu(Layout layout, WiStatusBar **bar)
 {
+    const bool compact = layout == LAYOUT_COMPACT;
     Labels labels(Path::dataReadPath("script/labels.lua"));
     // Compact: a pixel per unit of volume, no gaps, the back button beside
     // the subtitles and a smaller status line, so the whole menu fits the
@@ -142,6 +206,28 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     std::unique_ptr<HBox> lang(createRow("images/menu/lang.png",
         new SelectLang("lang", Path::dataReadPath("script/select_lang.lua")),
         labels.getLabel("menu_lang")));
+    const SDL_Color green = {0, 255, 0, 255};
+    if (layout == LAYOUT_WITH_SCALE) {
+        // Smaller, the scale in force, larger: beside the languages, which
+        // leave room in the width that the speech row takes anyway.
+        const std::string tip = labels.getLabel("menu_scale");
+        std::unique_ptr<WiButton> smaller = createButton("images/menu/scale/smaller.png",
+            getName(), "scale_smaller");
+        std::unique_ptr<WiButton> larger = createButton("images/menu/scale/larger.png",
+            getName(), "scale_larger");
+        Font valueFont(Path::dataReadPath("font/font_menu.ttf"), 16);
+        std::unique_ptr<ScaleValue> value(new ScaleValue(valueFont, green));
+        std::unique_ptr<HBox> stepper(new HBox());
+        stepper->addWidget(smaller.release());
+        stepper->addWidget(value.release());
+        stepper->addWidget(larger.release());
+        std::unique_ptr<HBox> scale(createRow("images/menu/scale.png", stepper.release(), tip));
+        std::unique_ptr<HBox> langRow(new HBox());
+        langRow->addWidget(lang.release());
+        langRow->addWidget(new WiSpace(10, 0));
+        langRow->addWidget(scale.release());
+        lang = std::move(langRow);
+    }
     // Reduced motion beside the speech and the subtitle size beside the
     // subtitles: the menu keeps its height. The compact menu of a small room
     // has no width for them: they are chosen in the menu over the world map.
@@ -185,7 +271,6 @@ std::unique_ptr<VBox> MenuOptions::buildMenu(bool compact, WiStatusBar **bar)
     std::unique_ptr<WiButton> keys(new WiButton(keysPicture.release(), keysMsg.release()));
     keys->setTip(labels.getLabel("menu_keys"));
 
-    const SDL_Color green = {0, 255, 0, 255};
     std::unique_ptr<Font> font(new Font(Path::dataReadPath("font/font_menu.ttf"), compact ? 12 : 16));
     // Compact, the buttons share the subtitles row; else the bottom row.
     int barW = compact ? subtitles->getW() + 10 + keys->getW() + back->getW()
@@ -277,8 +362,17 @@ void MenuOptions::ownUpdateState()
     m_statusBar->setLabel(IWidget::getTipAt(m_menu, toMenu(getInput()->getMouseLoc())));
 }
 
+void MenuOptions::stepScale(int delta)
+{
+    VideoAgent::instance()->stepScale(delta);
+}
+
 void MenuOptions::receiveSimple(const SimpleMsg *msg)
 {
+    if (msg->getName() == "scale_smaller" || msg->getName() == "scale_larger") {
+        stepScale(msg->getName() == "scale_smaller" ? -1 : 1);
+        return;
+    }
     if (msg->getName() == "keys") {
         std::unique_ptr<GameState> page;
         try {

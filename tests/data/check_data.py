@@ -86,7 +86,8 @@ for rel in ['menu/n0.png', 'menu/n1.png', 'menu/n2.png', 'menu/n3.png', 'menu/n4
             'menu/lang.png', 'menu/speech.png', 'menu/subtitle.png', 'menu/subtitles/yes.png',
             'menu/subtitles/no.png', 'menu/back.png', 'menu/flags/en.png', 'menu/flags/cs.png', 'menu/flags/de.png',
             'menu/motion.png', 'menu/subtitle_size.png', 'menu/subtitle_size/normal.png',
-            'menu/subtitle_size/large.png', 'menu/keys.png']:
+            'menu/subtitle_size/large.png', 'menu/keys.png', 'menu/scale.png', 'menu/scale/smaller.png',
+            'menu/scale/larger.png']:
     if rel not in on_disk:
         fail('%s: missing' % rel)
 

@@ -81,4 +81,25 @@ TEST(DisplayScale, DisplayPointsMapThroughThePictureAndBarsMapNowhere)
     DisplayScale::update(DisplayScale::DISPLAY_WIDTH, DisplayScale::DISPLAY_HEIGHT);
 }
 
+TEST(DisplayScale, ALogicalPixelGoesBackToADisplayPointInsideIt)
+{
+    // A window that changes its scale puts the pointer back on the logical
+    // pixel it was on: whole and other ratios, with and without bars.
+    const SDL_Rect pictures[] = {{0, 0, 640, 480}, {0, 0, 1280, 960}, {320, 60, 1280, 960},
+        {0, 0, 1000, 750}, {3, 5, 700, 525}};
+    const V2 sizes[] = {V2(640, 480), V2(180, 135), V2(320, 240)};
+    for (const SDL_Rect &picture : pictures) {
+        for (const V2 &size : sizes) {
+            DisplayScale::update(size.getX(), size.getY(), picture);
+            for (const V2 &point : {V2(0, 0), V2(1, 2), V2(size.getX() / 2, size.getY() / 3),
+                     V2(size.getX() - 1, size.getY() - 1)}) {
+                const V2 shown = DisplayScale::toDisplay(point);
+                EXPECT_EQ(point, DisplayScale::toLogical(shown.getX(), shown.getY()))
+                    << picture.w << " " << size.getX() << ": " << point.getX() << "," << point.getY();
+            }
+        }
+    }
+    DisplayScale::update(DisplayScale::DISPLAY_WIDTH, DisplayScale::DISPLAY_HEIGHT);
+}
+
 }

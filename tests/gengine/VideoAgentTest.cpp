@@ -202,6 +202,39 @@ TEST_F(VideoAgentTest, ANewScaleReopensTheWindowAndKeepsTheLogicalSize)
     video->removeDrawer(&red);
 }
 
+TEST_F(VideoAgentTest, StepsOfTheScaleStayWithinOneAndTheLargestAndAreKept)
+{
+    // The dummy driver knows no desktop: every scale up to the largest is allowed.
+    start({{"scale", "2"}});
+    ASSERT_EQ(DisplayScale::MAX_SCALE, video->getLargestScale());
+    EXPECT_EQ(3, video->stepScale(1));
+    EXPECT_EQ(960, video->getDisplay()->w);
+    EXPECT_EQ(800, video->getSurface()->w);
+    EXPECT_TRUE(testsupport::contains(core->dir.read("user/script/options.lua"), "\"scale\", \"3\""));
+    // A step is one scale whatever is asked.
+    EXPECT_EQ(2, video->stepScale(-5));
+    EXPECT_EQ(1, video->stepScale(-1));
+    EXPECT_EQ(1, video->stepScale(-1));
+    EXPECT_EQ(320, video->getDisplay()->w);
+    EXPECT_EQ("1", EngineCore::options()->getParam("scale"));
+    EngineCore::options()->setParam("scale", std::to_string(DisplayScale::MAX_SCALE));
+    EXPECT_EQ(DisplayScale::MAX_SCALE, video->stepScale(1));
+    EXPECT_EQ(DisplayScale::MAX_SCALE - 1, video->stepScale(-1));
+}
+
+TEST_F(VideoAgentTest, AScaleChosenInFullScreenWaitsForTheWindow)
+{
+    start({{"scale", "2"}, {"fullscreen", "1"}});
+    const int fullWidth = video->getDisplay()->w;
+    EXPECT_EQ(3, video->stepScale(1));
+    EXPECT_EQ(fullWidth, video->getDisplay()->w);
+    EXPECT_TRUE(video->isFullScreen());
+    SimpleMsg("30video", "fullscreen").send();
+    EXPECT_FALSE(video->isFullScreen());
+    EXPECT_EQ(960, video->getDisplay()->w);
+    EXPECT_EQ(3, video->getScale());
+}
+
 TEST_F(VideoAgentTest, AnIdleFrameWritesNothingAndAChangeOnlyTheRowsItTouched)
 {
     start({{"scale", "2"}, {"screen_width", "320"}, {"screen_height", "240"}});

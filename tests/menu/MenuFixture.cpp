@@ -19,6 +19,7 @@ const char *const LABELS =
     "label_text('menu_subtitle_size', 'en', 'Size')\n"
     "label_text('menu_motion', 'en', 'Motion')\n"
     "label_text('menu_keys', 'en', 'Keys')\n"
+    "label_text('menu_scale', 'en', 'Window size')\n"
     "label_text('keys_title', 'en', 'Keys')\n"
     "label_text('keys_usage', 'en', 'Return: change')\n"
     "label_text('keys_press', 'en', 'Press a key: %1')\n"
@@ -47,7 +48,7 @@ void MenuFixture::SetUp()
     writeFlags("script/select_lang.lua", 6, 48);
     writeFlags("script/select_speech.lua", 2, 48);
     for (const char *row : {"volume_sound", "volume_music", "lang", "speech", "subtitle",
-             "subtitle_size", "motion", "keys"}) {
+             "subtitle_size", "motion", "keys", "scale"}) {
         writePicture(std::string("images/menu/") + row + ".png", 30, 30);
     }
     writePicture("images/menu/subtitles/yes.png", 40, 20);
@@ -55,6 +56,8 @@ void MenuFixture::SetUp()
     writePicture("images/menu/subtitle_size/normal.png", 40, 20);
     writePicture("images/menu/subtitle_size/large.png", 40, 20);
     writePicture("images/menu/back.png", 40, 30);
+    writePicture("images/menu/scale/smaller.png", 24, 24);
+    writePicture("images/menu/scale/larger.png", 24, 24);
     m_manager = new StateManager();
 }
 

@@ -336,6 +336,111 @@ TEST_F(MenuOptionsTest, BackButtonF10AndEscapeCloseTheMenuButF1DoesNot)
     }
 }
 
+/** The options menu over the world map (640x480), where the scale row has room. */
+class MenuScaleTest : public MenuOptionsTest {
+    protected:
+        void SetUp() override
+        {
+            MenuFixture::SetUp();
+            OptionAgent::instance()->setParam("screen_width", "640");
+            OptionAgent::instance()->setParam("screen_height", "480");
+            m_screen = fixture::makeRgba(640, 480);
+            m_menu = new MenuOptions();
+            push(m_menu);
+        }
+        /** A left click at a logical point of the 640x480 screen. */
+        void clickAt(const V2 &loc)
+        {
+            m_manager->top()->getInput()->mouseEvent(MouseStroke(SDL_BUTTON_LEFT, loc));
+        }
+        /** The buttons of the scale row beside the languages: smaller, value, larger. */
+        IWidget *scalePart(int index) const
+        {
+            const WiBox *row = static_cast<const WiBox *>(part(ROW_LANG, 2));
+            const WiBox *stepper = static_cast<const WiBox *>(row->getWidget(2));
+            return stepper->getWidget(index);
+        }
+        static int scale() { return VideoAgent::instance()->getScale(); }
+        /** The pixels of the scale's value as the menu draws them. */
+        std::vector<Uint32> valuePixels()
+        {
+            clearScreen();
+            m_menu->getMenu()->drawOn(m_screen.get());
+            const IWidget *value = scalePart(1);
+            std::vector<Uint32> pixels;
+            for (int y = 0; y < value->getH(); ++y) {
+                for (int x = 0; x < value->getW(); ++x) {
+                    SDL_Color c = pixel(value->getShift().getX() + x, value->getShift().getY() + y);
+                    pixels.push_back(static_cast<Uint32>(c.r << 16 | c.g << 8 | c.b));
+                }
+            }
+            return pixels;
+        }
+};
+
+TEST_F(MenuScaleTest, TheScaleRowStandsBesideTheLanguagesAndExplainsItself)
+{
+    EXPECT_EQ(10, m_menu->getMenu()->countWidgets());
+    EXPECT_LE(m_menu->getMenu()->getW(), 640);
+    EXPECT_EQ("Language", statusAt(inside(static_cast<WiBox *>(part(ROW_LANG, 0))->getWidget(0))));
+    for (int index : {0, 1, 2}) {
+        EXPECT_EQ("Window size", statusAt(inside(scalePart(index)))) << index;
+    }
+}
+
+TEST_F(MenuScaleTest, ButtonsAndKeysStepTheWindowAndTheValueFollows)
+{
+    ASSERT_EQ(1, scale());
+    const std::vector<Uint32> one = valuePixels();
+    clickAt(inside(scalePart(2)));
+    EXPECT_EQ(2, scale());
+    EXPECT_EQ(640, VideoAgent::instance()->getDisplay()->w);
+    EXPECT_NE(one, valuePixels());
+    clickAt(inside(scalePart(0)));
+    EXPECT_EQ(1, scale());
+    EXPECT_EQ(one, valuePixels());
+    clickAt(inside(scalePart(0)));
+    EXPECT_EQ(1, scale());
+
+    struct Case {
+            int key;
+            int scale;
+    };
+    const Case cases[] = {{SDLK_EQUALS, 2}, {SDLK_KP_PLUS, 3}, {SDLK_PLUS, 4}, {SDLK_MINUS, 3},
+        {SDLK_KP_MINUS, 2}};
+    for (const Case &c : cases) {
+        pressKey(c.key);
+        EXPECT_EQ(c.scale, scale()) << "key " << c.key;
+    }
+    // Kept for the next start, and the menu is still open.
+    EXPECT_TRUE(testsupport::contains(userConfig(), "setParam(\"scale\", \"2\")")) << userConfig();
+    EXPECT_EQ(1, m_manager->size());
+}
+
+TEST_F(MenuOptionsTest, WithoutRoomForTheScaleRowTheKeysStillStepTheWindow)
+{
+    // 320x240 with six flags: the plain menu, as every other test here reads it.
+    EXPECT_EQ(298, m_menu->getMenu()->getW());
+    EXPECT_EQ(264, row(ROW_LANG)->getW());
+    const int before = VideoAgent::instance()->getScale();
+    pressKey(SDLK_EQUALS);
+    EXPECT_EQ(before + 1, VideoAgent::instance()->getScale());
+    pressKey(SDLK_MINUS);
+    EXPECT_EQ(before, VideoAgent::instance()->getScale());
+}
+
+TEST_F(MenuOptionsTest, ADataSetWithoutTheScalePicturesGetsTheMenuWithoutTheRow)
+{
+    OptionAgent::instance()->setParam("screen_width", "640");
+    OptionAgent::instance()->setParam("screen_height", "480");
+    ASSERT_EQ(0, std::remove(dataFile("images/menu/scale/larger.png").c_str()));
+    MenuOptions *menu = nullptr;
+    std::string log = testsupport::captureLog([&]() { menu = new MenuOptions(); });
+    push(menu);
+    EXPECT_TRUE(testsupport::contains(log, "larger.png")) << log;
+    EXPECT_EQ(264, menu->getMenu()->getWidget(ROW_LANG)->getW());
+}
+
 class MenuOverlayTest : public MenuFixture {
     protected:
         void SetUp() override
@@ -490,6 +595,10 @@ TEST_F(OverlayFitTest, EveryLineOfTheHelpIsOnScreenOnEveryRoomSize)
         EXPECT_TRUE(insideScreen(para, s.w, s.h)) << s.w << "x" << s.h << " " << s.lang
                                                   << ": help " << para->getW() << "x" << para->getH();
         EXPECT_LT(8, para->getWidget(0)->getH()) << "readable";
+        // The room must not show through between lines that fill the screen.
+        if (s.w <= 240) {
+            EXPECT_EQ(MenuHelp::DENSE_VEIL, help->getVeilAlpha()) << s.w;
+        }
         pressKey(SDLK_ESCAPE);
         EXPECT_EQ(0, m_manager->size());
     }
